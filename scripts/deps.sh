@@ -1,0 +1,26 @@
+# Installs the Debian packages that building, running and testing need.
+# Sourced by run.sh and test.sh.
+SORVEL_PACKAGES="g++ cmake ninja-build ccache pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev \
+xvfb xauth fonts-dejavu-core procps"
+
+sorvel_install_deps() {
+  local missing=""
+  for p in $SORVEL_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  done
+  [ -z "$missing" ] && return 0
+  echo "Installing:$missing"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Please install as root:$missing" >&2; return 1; }
+    sudo=sudo
+  fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+sorvel_build() { # sorvel_build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S "$SORVEL_ROOT" -B "$dir" -G Ninja "$@" >/dev/null &&
+    cmake --build "$dir" -j2
+}

@@ -1,0 +1,367 @@
+#include "TForm1.h"
+
+#include "app/AboutWindow.h"
+#include "app/DataFolders.h"
+#include "app/TableCanvas.h"
+#include "cards/TForm3.h"
+#include "files/TForm9.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QWheelEvent>
+
+// The card backs are compiled into the window library; a static library's
+// resources must be registered by hand.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace {
+
+constexpr int DividerY = 198;
+constexpr int DividerX = 148;
+constexpr int WheelStep = 40;
+
+QColor fromWindowsColor(qint32 c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+} // namespace
+
+TForm1::TForm1(const QString &baseDir, QSettings *store, QWidget *parent)
+    : QMainWindow(parent)
+    , m_store(store)
+{
+    setWindowTitle(QStringLiteral("Sorvel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // 1. The whole screen; the fixed areas; the comments window, hidden.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    setGeometry(screen);
+    initResources();
+    m_largeBack = QImage(QStringLiteral(":/backs/back_large.png"));
+    m_smallBack = QImage(QStringLiteral(":/backs/back_small.png"));
+    m_table = new TableCanvas(this);
+    setCentralWidget(m_table);
+    buildMenu();
+    layOutTable();
+
+    m_commentsWindow = new TForm9(this);
+    m_commentsWindow->makeCommentsWindow();
+    m_commentsWindow->move(screen.width() - m_commentsWindow->width(), 0);
+    m_commentsWindow->hide();
+
+    // 2-4. Defaults, base folder, settings, deck, titles, folders, spread names.
+    initialiseState(m_state, baseDir, *m_store);
+    syncMenuChecks();
+    m_helpFile = baseDir + QStringLiteral("/Vadir.hlp");
+
+    // 5, 11. Table colour and the status label.
+    updateStatusLabel();
+    m_table->setPainter([this](QPainter &p) { paintTable(p); });
+    connect(m_table, &TableCanvas::firstPainted, this, &TForm1::tablePainted);
+    m_table->installEventFilter(this);
+    ScrollBox1->viewport()->installEventFilter(this);
+
+    // 12. Above the desktop's panels.
+    raise();
+    activateWindow();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildMenu()
+{
+    auto item = [this](QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key,
+                       void (TForm1::*handler)()) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    const auto &t = m_state.texts;
+    QMenuBar *bar = menuBar();
+
+    m_readingsMenu = bar->addMenu(t.caption(2));
+    item(m_readingsMenu, "SelectlayoutF12", t.caption(3), Qt::Key_F9, &TForm1::SelectlayoutF12Click);
+    item(m_readingsMenu, "Openreading1", t.caption(4), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Openreading1Click);
+    item(m_readingsMenu, "Savecurrentreading1", t.caption(5), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &TForm1::Savecurrentreading1Click);
+    item(m_readingsMenu, "Input1", t.caption(6), Qt::Key_F8, &TForm1::Input1Click);
+    item(m_readingsMenu, "Print1", t.caption(7), QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::Print1Click);
+    m_readingsMenu->addSeparator();
+    item(m_readingsMenu, "Exit1", t.caption(8), {}, &TForm1::Exit1Click);
+
+    m_startReadingItem = bar->addAction(t.caption(9));
+    m_startReadingItem->setObjectName("SelectlayoutF11");
+    connect(m_startReadingItem, &QAction::triggered, this, &TForm1::SelectlayoutF11Click);
+
+    m_spreadsMenu = bar->addMenu(t.caption(10));
+    item(m_spreadsMenu, "Createnewspread1", t.caption(11), Qt::Key_F3, &TForm1::Createnewspread1Click);
+    item(m_spreadsMenu, "Editspread1", t.caption(12), Qt::Key_F4, &TForm1::Editspread1Click);
+
+    m_viewMenu = bar->addMenu(t.caption(13));
+    item(m_viewMenu, "RemoveDeck1", t.caption(14), Qt::Key_Delete, &TForm1::RemoveDeck1Click);
+    item(m_viewMenu, "Backgroundcolor1", t.caption(15), QKeySequence(Qt::CTRL | Qt::Key_B),
+         &TForm1::Backgroundcolor1Click);
+    item(m_viewMenu, "Defaultbackground1", t.caption(16), {}, &TForm1::Defaultbackground1Click);
+    item(m_viewMenu, "Showlayouttips1", t.caption(17), QKeySequence(Qt::CTRL | Qt::Key_T),
+         &TForm1::Showlayouttips1Click)->setCheckable(true);
+
+    m_optionsMenu = bar->addMenu(t.caption(18));
+    item(m_optionsMenu, "Selectdesk1", t.caption(19), QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::Selectdesk1Click);
+    item(m_optionsMenu, "MajorArcanaonly1", t.caption(20), QKeySequence(Qt::CTRL | Qt::Key_A),
+         &TForm1::MajorArcanaonly1Click)->setCheckable(true);
+    item(m_optionsMenu, "Usereversedpositions1", t.caption(21), QKeySequence(Qt::CTRL | Qt::Key_R),
+         &TForm1::Usereversedpositions1Click)->setCheckable(true);
+    item(m_optionsMenu, "Drawcardsautomatically1", t.caption(22), QKeySequence(Qt::CTRL | Qt::Key_F9),
+         &TForm1::Drawcardsautomatically1Click)->setCheckable(true);
+    item(m_optionsMenu, "CutDeck1", t.caption(137), {}, &TForm1::CutDeck1Click)->setCheckable(true);
+    item(m_optionsMenu, "Cutdeckin3piles1", t.caption(23), {}, &TForm1::Cutdeckin3piles1Click)->setCheckable(true);
+    m_optionsMenu->addSeparator();
+    item(m_optionsMenu, "Resizeenlargedcard1", t.caption(24), QKeySequence(Qt::CTRL | Qt::Key_I),
+         &TForm1::Resizeenlargedcard1Click);
+    item(m_optionsMenu, "Language1", t.caption(130), QKeySequence(Qt::CTRL | Qt::Key_L), &TForm1::Language1Click);
+
+    m_helpMenu = bar->addMenu(t.caption(27));
+    item(m_helpMenu, "Contents1", t.caption(28), Qt::Key_F1, &TForm1::Contents1Click);
+    item(m_helpMenu, "About1", t.caption(29), {}, &TForm1::About1Click);
+}
+
+QAction *TForm1::action(const QString &handlerName) const
+{
+    return findChild<QAction *>(handlerName);
+}
+
+void TForm1::layOutTable()
+{
+    const int W = width();
+    const int H = height();
+    const int clientW = W;
+    const int clientH = H - menuBar()->sizeHint().height();
+
+    m_spreadNameLabel = new QLabel(m_table);
+    m_spreadNameLabel->setGeometry(10, 210, 118, 60);
+    m_spreadNameLabel->setWordWrap(true);
+    m_spreadNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_instructionLabel = new QLabel(m_table);
+    m_instructionLabel->setGeometry(10, 270, 118, std::max(0, clientH - 270));
+    m_instructionLabel->setWordWrap(true);
+    m_instructionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel *l : {m_spreadNameLabel, m_instructionLabel}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setStyleSheet(QStringLiteral("color: white;"));
+    }
+
+    // The additional card stands at the foot of the left column.
+    const bool wide = W >= 1201;
+    const int cw = wide ? 113 : 87;
+    const int ch = wide ? 192 : 148;
+    m_additionalCardImage = new QLabel(m_table);
+    m_additionalCardImage->setScaledContents(true);
+    m_additionalCardImage->setGeometry((DividerX - cw) / 2, clientH - ch - 20, cw, ch);
+    m_additionalCardImage->hide();
+
+    SpeedButton1 = new QPushButton(m_state.texts.caption(62), m_table);
+    SpeedButton1->setGeometry(W / 2 - 91, H - 120, 81, 25);
+    SpeedButton2 = new QPushButton(m_state.texts.caption(63), m_table);
+    SpeedButton2->setGeometry(W / 2 + 10, H - 120, 81, 25);
+    SpeedButton3 = new QPushButton(m_state.texts.caption(64), m_table);
+    SpeedButton3->setGeometry((W - 81) / 2, H - 120, 81, 25);
+    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3})
+        b->hide();
+
+    m_statusLabel = new QLabel(m_table);
+    m_statusLabel->setGeometry(W - 240, 10, 220, 20);
+    m_statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    ScrollBox1 = new QScrollArea(m_table);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    m_spreadViewRect = QRect(DividerX + 2, DividerY + 2, std::max(0, clientW - DividerX - 2),
+                             std::max(0, clientH - DividerY - 2));
+    ScrollBox1->setGeometry(m_spreadViewRect);
+    m_spreadArea = new QWidget;
+    m_spreadArea->setAutoFillBackground(false);
+    m_spacerImage = new QLabel(m_spreadArea);
+    m_spacerImage->setGeometry(0, 0, 10, 10);
+    m_markerImage = new QLabel(m_spreadArea);
+    m_markerImage->setGeometry(0, 0, 10, 10);
+    m_spreadArea->resize(10, 10);
+    ScrollBox1->setWidget(m_spreadArea);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->hide();
+}
+
+void TForm1::syncMenuChecks()
+{
+    const Settings &s = m_state.settings;
+    action("MajorArcanaonly1")->setChecked(s.majorOnly);
+    action("Usereversedpositions1")->setChecked(s.useReverse);
+    action("Drawcardsautomatically1")->setChecked(s.drawAuto);
+    action("CutDeck1")->setChecked(s.cutDeck);
+    action("Cutdeckin3piles1")->setChecked(s.cut3Piles);
+    action("Cutdeckin3piles1")->setEnabled(s.cutDeck);
+    action("Showlayouttips1")->setChecked(s.useTips);
+}
+
+QColor TForm1::tableColor() const
+{
+    return fromWindowsColor(m_state.settings.backColor);
+}
+
+void TForm1::updateStatusLabel()
+{
+    const QColor colour = statusLabelIsGrey(m_state.settings.backColor) ? QColor(0x77, 0x77, 0x77)
+                                                                        : QColor(Qt::darkBlue);
+    QPalette pal = m_statusLabel->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    m_statusLabel->setPalette(pal);
+    QFont f = m_statusLabel->font();
+    f.setBold(true);
+    m_statusLabel->setFont(f);
+    m_statusLabel->setText(m_state.settings.majorOnly ? m_state.texts.at(115) : QString());
+    QPalette area = ScrollBox1->palette();
+    area.setColor(QPalette::Window, tableColor());
+    ScrollBox1->setPalette(area);
+    ScrollBox1->viewport()->setPalette(area);
+    m_spreadArea->setPalette(area);
+    m_table->redraw();
+}
+
+void TForm1::paintTable(QPainter &p)
+{
+    const QColor ground = tableColor();
+    const QRect all(QPoint(0, 0), m_table->size());
+    p.fillRect(all, ground);
+    // The two dividers, lowered into the table.
+    p.fillRect(0, DividerY, all.width(), 1, ground.darker(160));
+    p.fillRect(0, DividerY + 1, all.width(), 1, ground.lighter(140));
+    p.fillRect(DividerX, DividerY + 2, 1, all.height(), ground.darker(160));
+    p.fillRect(DividerX + 1, DividerY + 2, 1, all.height(), ground.lighter(140));
+
+    if (m_state.cardsOnTable) {
+        m_statusLabel->hide();
+        for (int i = 0; i < m_state.deckSize; ++i)
+            m_state.deck[i].DrawBack(p, m_smallBack);
+    } else {
+        const int x0 = width() / 2 - 77;
+        const int y0 = height() / 2 - 164;
+        for (int k = 0; k < 18; ++k)
+            p.drawImage(x0 + 4 * k, y0 + 4 * k, m_largeBack);
+        m_statusLabel->show();
+    }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && ScrollBox1->isVisible()) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const int delta = wheel->angleDelta().y();
+        if (delta != 0) {
+            const int notches = std::max(1, std::abs(delta) / 120);
+            QScrollBar *bar = ScrollBox1->verticalScrollBar();
+            bar->setValue(bar->value() + (delta < 0 ? WheelStep : -WheelStep) * notches);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // A running shuffle loop must end before the window goes away.
+    m_state.shuffling = false;
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (m_commentsWindow)
+        m_commentsWindow->hide();
+    shutDownState(m_state, *m_store);
+}
+
+// Commands that come with later work exist in the menu and do nothing yet.
+void TForm1::SelectlayoutF12Click() {}
+void TForm1::SelectlayoutF11Click() { SelectlayoutF12Click(); }
+void TForm1::Openreading1Click() {}
+void TForm1::Savecurrentreading1Click() {}
+void TForm1::Input1Click() {}
+void TForm1::Print1Click() {}
+void TForm1::Exit1Click() { close(); }
+void TForm1::Createnewspread1Click() {}
+void TForm1::Editspread1Click() {}
+void TForm1::RemoveDeck1Click() {}
+void TForm1::Backgroundcolor1Click() {}
+void TForm1::Defaultbackground1Click() {}
+
+void TForm1::Showlayouttips1Click()
+{
+    m_state.settings.useTips = !m_state.settings.useTips;
+    syncMenuChecks();
+}
+
+void TForm1::Selectdesk1Click()
+{
+    TForm3 dialog(m_state, this);
+    if (dialog.exec() == QDialog::Accepted)
+        applyDeckChoice(m_state, dialog.choice());
+}
+
+void TForm1::MajorArcanaonly1Click()
+{
+    m_state.settings.majorOnly = !m_state.settings.majorOnly;
+    syncMenuChecks();
+    updateStatusLabel();
+}
+
+void TForm1::Usereversedpositions1Click()
+{
+    m_state.settings.useReverse = !m_state.settings.useReverse;
+    syncMenuChecks();
+}
+
+void TForm1::Drawcardsautomatically1Click()
+{
+    m_state.settings.drawAuto = !m_state.settings.drawAuto;
+    syncMenuChecks();
+}
+
+void TForm1::CutDeck1Click()
+{
+    m_state.settings.cutDeck = !m_state.settings.cutDeck;
+    syncMenuChecks();
+}
+
+void TForm1::Cutdeckin3piles1Click()
+{
+    m_state.settings.cut3Piles = !m_state.settings.cut3Piles;
+    syncMenuChecks();
+}
+
+void TForm1::Resizeenlargedcard1Click() {}
+void TForm1::Language1Click() {}
+void TForm1::Contents1Click() {}
+
+void TForm1::About1Click()
+{
+    AboutWindow about(m_state.texts.caption(29), this);
+    about.exec();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/AppState.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSettings;
+class TableCanvas;
+class TForm9;
+
+// The table: the full-screen main window. It shows the state and forwards clicks.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // store: where the settings live; the window reads it at start and writes it at close.
+    TForm1(const QString &baseDir, QSettings *store, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    AppState &state() { return m_state; }
+    QLabel *statusLabel() const { return m_statusLabel; }
+    QScrollArea *spreadView() const { return ScrollBox1; }
+    TForm9 *commentsWindow() const { return m_commentsWindow; }
+    QAction *action(const QString &handlerName) const;
+
+    // Menu handlers.
+    void SelectlayoutF12Click();
+    void SelectlayoutF11Click();
+    void Openreading1Click();
+    void Savecurrentreading1Click();
+    void Input1Click();
+    void Print1Click();
+    void Exit1Click();
+    void Createnewspread1Click();
+    void Editspread1Click();
+    void RemoveDeck1Click();
+    void Backgroundcolor1Click();
+    void Defaultbackground1Click();
+    void Showlayouttips1Click();
+    void Selectdesk1Click();
+    void MajorArcanaonly1Click();
+    void Usereversedpositions1Click();
+    void Drawcardsautomatically1Click();
+    void CutDeck1Click();
+    void Cutdeckin3piles1Click();
+    void Resizeenlargedcard1Click();
+    void Language1Click();
+    void Contents1Click();
+    void About1Click();
+
+signals:
+    void tablePainted();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenu();
+    void layOutTable();
+    void syncMenuChecks();
+    void updateStatusLabel();
+    void paintTable(QPainter &p);
+    QColor tableColor() const;
+    void FormClose();
+
+    AppState m_state;
+    QSettings *m_store;
+    bool m_closed = false;
+
+    TableCanvas *m_table = nullptr;
+    QLabel *m_spreadNameLabel = nullptr;
+    QLabel *m_instructionLabel = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QLabel *m_additionalCardImage = nullptr;
+    QLabel *m_markerImage = nullptr;
+    QLabel *m_spacerImage = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+    QPushButton *SpeedButton2 = nullptr;
+    QPushButton *SpeedButton3 = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    QWidget *m_spreadArea = nullptr;
+    QRect m_spreadViewRect;
+    TForm9 *m_commentsWindow = nullptr;
+    QImage m_largeBack;
+    QImage m_smallBack;
+    QString m_helpFile;
+
+    QMenu *m_readingsMenu = nullptr;
+    QMenu *m_spreadsMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_optionsMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_startReadingItem = nullptr;
+};

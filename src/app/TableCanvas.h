@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+// The table's surface. Drawing goes into one persistent canvas the size of the
+// window; paint events only copy it to the screen, so animations can leave
+// trails on it.
+class TableCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit TableCanvas(QWidget *parent = nullptr);
+
+    // Redraws the whole canvas with the given painter function.
+    void setPainter(std::function<void(QPainter &)> paintAll) { m_paintAll = std::move(paintAll); }
+    void redraw();
+    QImage &canvas() { return m_canvas; }
+
+signals:
+    void pressed(Qt::MouseButton button, int x, int y);
+    void firstPainted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_canvas;
+    std::function<void(QPainter &)> m_paintAll;
+    bool m_painted = false;
+};

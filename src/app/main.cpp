@@ -1,0 +1,83 @@
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(signalPipe[1], &c, 1);
+}
+
+// A logout or `kill` closes the table like its close button: the settings are
+// written and Temp is emptied.
+void closeOnTerminate(QWidget *window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char c;
+        [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
+        window->close();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "sorvel: no display found; to run without a screen use: xvfb-run -a %s\n", argv[0]);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sorvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Sorvel"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tarot readings on the table."));
+    parser.addHelpOption();
+    QCommandLineOption baseOption(QStringLiteral("base"), QStringLiteral("Use DIR as the data folder."),
+                                  QStringLiteral("DIR"));
+    QCommandLineOption benchOption(QStringLiteral("exit-after-paint"),
+                                   QStringLiteral("Quit once the table has been painted (for benchmarks)."));
+    parser.addOption(baseOption);
+    parser.addOption(benchOption);
+    parser.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A reading file to open."));
+    parser.process(app);
+
+    QString baseDir = parser.isSet(baseOption) ? parser.value(baseOption) : QCoreApplication::applicationDirPath();
+    baseDir = QDir::cleanPath(QDir(baseDir).absolutePath());
+
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(SettingsOrganization),
+                    QLatin1String(SettingsApplication));
+    TForm1 window(baseDir, &store);
+    closeOnTerminate(&window);
+    if (parser.isSet(benchOption)) {
+        QObject::connect(&window, &TForm1::tablePainted, &window,
+                         [&window] { QTimer::singleShot(0, &window, &QWidget::close); });
+    }
+    window.show();
+    return app.exec();
+}

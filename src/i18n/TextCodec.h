@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The program's 8-bit files come from Windows in the legacy code page of their
+// language, or are written here in UTF-8 when their text does not fit it.
+namespace TextCodec {
+
+// "windows-1251" for the Cyrillic languages, "windows-1252" for the rest.
+QByteArray legacyCodePage(const QString &language);
+
+// Valid UTF-8 is read as UTF-8; anything else in the language's legacy code page.
+QString decode(const QByteArray &bytes, const QString &language);
+
+// The legacy code page when every character fits, else UTF-8.
+QByteArray encode(const QString &text, const QString &language);
+
+} // namespace TextCodec

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and runs the whole suite; the logic tests run
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+SORVEL_ROOT=$(cd "$(dirname "$0")" && pwd)
+. "$SORVEL_ROOT/scripts/deps.sh"
+sorvel_install_deps
+
+sorvel_build "$SORVEL_ROOT/build" -DCMAKE_BUILD_TYPE=Release
+(cd "$SORVEL_ROOT/build" && ctest --output-on-failure)
+
+sorvel_build "$SORVEL_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSORVEL_SANITIZE=ON -DSORVEL_CORE_ONLY=ON
+(cd "$SORVEL_ROOT/build-sanitize" &&
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure -L core)

@@ -1,0 +1,63 @@
+// Writes what ships beside the program: the two decks, the card backs, the language packs.
+#include "DeckArt.h"
+#include "JpegWriter.h"
+#include "PackWriter.h"
+
+#include "cards/CardCatalogue.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: sorvel-datagen decks OUTDIR DECKTEXTS | backs OUTDIR | packs SRC OUTDIR\n");
+    return 2;
+}
+
+bool writeDeck(const DeckStyle &style, int cards, const QString &outDir)
+{
+    QDir().mkpath(outDir);
+    const QStringList &titles = CardCatalogue::amberluneTitles();
+    for (int n = 0; n < cards; ++n) {
+        if (!writeJpeg(drawCard(style, n, titles.at(n)), outDir + QStringLiteral("/%1.jpg").arg(n), 85)) {
+            std::fprintf(stderr, "cannot write card %d of %s\n", n, qPrintable(style.name));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Fonts for the titles, without needing a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return usage();
+    const QString command = args.at(1);
+    if (command == QLatin1String("decks") && args.size() == 4) {
+        const QString out = args.at(2);
+        bool ok = writeDeck(velmoraStyle(), 78, out + QStringLiteral("/Velmora"));
+        ok = ok && writeDeck(amberluneStyle(), 79, out + QStringLiteral("/Amberlune"));
+        ok = ok && writeDeckTexts(args.at(3) + QStringLiteral("/Amberlune"), out + QStringLiteral("/Amberlune"),
+                                  QStringLiteral("English"));
+        return ok ? 0 : 1;
+    }
+    if (command == QLatin1String("backs") && args.size() == 3) {
+        QDir().mkpath(args.at(2));
+        const bool ok = drawBack(115, 196).save(args.at(2) + QStringLiteral("/back_large.png"))
+                        && drawBack(58, 98).save(args.at(2) + QStringLiteral("/back_small.png"));
+        return ok ? 0 : 1;
+    }
+    if (command == QLatin1String("packs") && args.size() == 4)
+        return writePacks(args.at(2), args.at(3)) ? 0 : 1;
+    return usage();
+}
