@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
 #include <QSettings>
 #include <QSocketNotifier>
@@ -32,7 +33,13 @@ void closeOnTerminate(QWidget *window)
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
         char c;
         [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
-        window->close();
+        // Open dialogs give way first, so their loops unwind before the table closes.
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows) {
+            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+        QTimer::singleShot(0, window, &QWidget::close);
     });
     struct sigaction sa {};
     sa.sa_handler = onTerminate;

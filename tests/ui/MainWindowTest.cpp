@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -149,4 +150,31 @@ TEST(MainWindow, CloseWritesSettingsBack)
     EXPECT_EQ(reread.value("cdwidth").toInt(), 200);
     EXPECT_EQ(reread.value("DeskName").toString(), "Amberlune"); // never written, left alone
 }
+} // namespace
+
+namespace {
+
+TEST(MainWindow, WheelScrollsTheSpreadViewFortyPixelsANotch)
+{
+    Table t;
+    t.window->show();
+    QScrollArea *view = t.window->spreadView();
+    view->widget()->resize(400, 5000);
+    view->show();
+    QApplication::processEvents();
+    QScrollBar *bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 200);
+    auto wheel = [&](int delta) {
+        QWheelEvent e(QPointF(10, 10), view->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    wheel(-120);
+    EXPECT_EQ(bar->value(), 40);
+    wheel(-240);
+    EXPECT_EQ(bar->value(), 120);
+    wheel(120);
+    EXPECT_EQ(bar->value(), 80);
+}
+
 } // namespace

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Start-up to the first painted table, against a bare full-screen Qt window,
+# side by side in one run on one virtual screen. Prints the medians and the ratio.
+#   bench/startup.sh BUILD_DIR [RUNS]
+set -eu
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-15}
+if [ -z "${SORVEL_BENCH_INNER:-}" ]; then
+  SORVEL_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build" "$runs"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config
+base=$work/base
+mkdir -p "$base"
+cp -r "$build/Pics" "$build/Langs" "$base/"
+[ -d "$build/Spreads" ] && cp -r "$build/Spreads" "$base/"
+extra=()
+[ -n "${SORVEL_BENCH_ARGS:-}" ] && read -ra extra <<< "$SORVEL_BENCH_ARGS"
+
+ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 )); }
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+# One warm-up of each, then alternate so both meet the same machine state.
+ms "$build/bench/minimal_window" >/dev/null
+ms "$build/sorvel" --base "$base" --exit-after-paint "${extra[@]}" >/dev/null
+: > "$work/floor"; : > "$work/table"
+for _ in $(seq "$runs"); do
+  ms "$build/bench/minimal_window" >> "$work/floor"
+  ms "$build/sorvel" --base "$base" --exit-after-paint "${extra[@]}" >> "$work/table"
+done
+floor=$(median < "$work/floor")
+table=$(median < "$work/table")
+echo "bare Qt window: ${floor} ms   Sorvel table: ${table} ms   (medians of $runs)"
+awk -v t="$table" -v f="$floor" 'BEGIN { printf "start-up ratio: %.2f (goal: at most 1.30)\n", t / f }'
