@@ -43,19 +43,29 @@ QStringList listSpreadNames(const QString &baseDir)
     return names;
 }
 
-QStringList listDeckNames(const QString &baseDir)
+QStringList visibleEntries(const QString &folder)
 {
-    QDir dir(pics(baseDir));
-    QStringList names = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                      QDir::Unsorted);
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                               QDir::Unsorted);
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const QString &n) { return n.startsWith(QLatin1Char('.')); }),
                 names.end());
+    return names;
+}
+
+QStringList listDeckNames(const QString &baseDir)
+{
+    QStringList names = visibleEntries(pics(baseDir));
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
     return names;
+}
+
+QStringList listLanguages(const QString &baseDir)
+{
+    return visibleEntries(langs(baseDir));
 }
 
 } // namespace DataFolders

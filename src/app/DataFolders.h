@@ -26,7 +26,14 @@ void clearTemp(const QString &baseDir);
 // in the file system's order.
 QStringList listSpreadNames(const QString &baseDir);
 
-// Every entry of Pics not beginning with ".", sorted without regard to case.
+// Every entry of a folder not beginning with "." (folders and files alike), in the
+// file system's order.
+QStringList visibleEntries(const QString &folder);
+
+// The languages: the entries of Langs.
+QStringList listLanguages(const QString &baseDir);
+
+// The decks: the entries of Pics, sorted without regard to case.
 QStringList listDeckNames(const QString &baseDir);
 
 } // namespace DataFolders

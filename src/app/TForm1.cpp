@@ -4,7 +4,10 @@
 #include "app/DataFolders.h"
 #include "app/TableCanvas.h"
 #include "cards/TForm3.h"
+#include "app/UserMessages.h"
 #include "files/TForm9.h"
+#include "i18n/LanguagePack.h"
+#include "i18n/TForm20.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -64,6 +67,8 @@ TForm1::TForm1(const QString &baseDir, QSettings *store, QWidget *parent)
     initialiseState(m_state, baseDir, *m_store);
     syncMenuChecks();
     m_helpFile = baseDir + QStringLiteral("/Vadir.hlp");
+    applyCaptions();
+    LoadLangu();
 
     // 5, 11. Table colour and the status label.
     updateStatusLabel();
@@ -81,62 +86,95 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildMenu()
 {
-    auto item = [this](QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key,
-                       void (TForm1::*handler)()) {
-        QAction *a = menu->addAction(caption);
+    // Captions come from applyCaptions.
+    auto item = [this](QMenu *menu, const QString &name, const QKeySequence &key, void (TForm1::*handler)()) {
+        QAction *a = menu->addAction(QString());
         a->setObjectName(name);
         if (!key.isEmpty())
             a->setShortcut(key);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    const auto &t = m_state.texts;
     QMenuBar *bar = menuBar();
 
-    m_readingsMenu = bar->addMenu(t.caption(2));
-    item(m_readingsMenu, "SelectlayoutF12", t.caption(3), Qt::Key_F9, &TForm1::SelectlayoutF12Click);
-    item(m_readingsMenu, "Openreading1", t.caption(4), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Openreading1Click);
-    item(m_readingsMenu, "Savecurrentreading1", t.caption(5), QKeySequence(Qt::CTRL | Qt::Key_S),
+    m_readingsMenu = bar->addMenu(QString());
+    item(m_readingsMenu, "SelectlayoutF12", Qt::Key_F9, &TForm1::SelectlayoutF12Click);
+    item(m_readingsMenu, "Openreading1", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Openreading1Click);
+    item(m_readingsMenu, "Savecurrentreading1", QKeySequence(Qt::CTRL | Qt::Key_S),
          &TForm1::Savecurrentreading1Click);
-    item(m_readingsMenu, "Input1", t.caption(6), Qt::Key_F8, &TForm1::Input1Click);
-    item(m_readingsMenu, "Print1", t.caption(7), QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::Print1Click);
+    item(m_readingsMenu, "Input1", Qt::Key_F8, &TForm1::Input1Click);
+    item(m_readingsMenu, "Print1", QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::Print1Click);
     m_readingsMenu->addSeparator();
-    item(m_readingsMenu, "Exit1", t.caption(8), {}, &TForm1::Exit1Click);
+    item(m_readingsMenu, "Exit1", {}, &TForm1::Exit1Click);
 
-    m_startReadingItem = bar->addAction(t.caption(9));
+    m_startReadingItem = bar->addAction(QString());
     m_startReadingItem->setObjectName("SelectlayoutF11");
     connect(m_startReadingItem, &QAction::triggered, this, &TForm1::SelectlayoutF11Click);
 
-    m_spreadsMenu = bar->addMenu(t.caption(10));
-    item(m_spreadsMenu, "Createnewspread1", t.caption(11), Qt::Key_F3, &TForm1::Createnewspread1Click);
-    item(m_spreadsMenu, "Editspread1", t.caption(12), Qt::Key_F4, &TForm1::Editspread1Click);
+    m_spreadsMenu = bar->addMenu(QString());
+    item(m_spreadsMenu, "Createnewspread1", Qt::Key_F3, &TForm1::Createnewspread1Click);
+    item(m_spreadsMenu, "Editspread1", Qt::Key_F4, &TForm1::Editspread1Click);
 
-    m_viewMenu = bar->addMenu(t.caption(13));
-    item(m_viewMenu, "RemoveDeck1", t.caption(14), Qt::Key_Delete, &TForm1::RemoveDeck1Click);
-    item(m_viewMenu, "Backgroundcolor1", t.caption(15), QKeySequence(Qt::CTRL | Qt::Key_B),
+    m_viewMenu = bar->addMenu(QString());
+    item(m_viewMenu, "RemoveDeck1", Qt::Key_Delete, &TForm1::RemoveDeck1Click);
+    item(m_viewMenu, "Backgroundcolor1", QKeySequence(Qt::CTRL | Qt::Key_B),
          &TForm1::Backgroundcolor1Click);
-    item(m_viewMenu, "Defaultbackground1", t.caption(16), {}, &TForm1::Defaultbackground1Click);
-    item(m_viewMenu, "Showlayouttips1", t.caption(17), QKeySequence(Qt::CTRL | Qt::Key_T),
+    item(m_viewMenu, "Defaultbackground1", {}, &TForm1::Defaultbackground1Click);
+    item(m_viewMenu, "Showlayouttips1", QKeySequence(Qt::CTRL | Qt::Key_T),
          &TForm1::Showlayouttips1Click)->setCheckable(true);
 
-    m_optionsMenu = bar->addMenu(t.caption(18));
-    item(m_optionsMenu, "Selectdesk1", t.caption(19), QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::Selectdesk1Click);
-    item(m_optionsMenu, "MajorArcanaonly1", t.caption(20), QKeySequence(Qt::CTRL | Qt::Key_A),
+    m_optionsMenu = bar->addMenu(QString());
+    item(m_optionsMenu, "Selectdesk1", QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::Selectdesk1Click);
+    item(m_optionsMenu, "MajorArcanaonly1", QKeySequence(Qt::CTRL | Qt::Key_A),
          &TForm1::MajorArcanaonly1Click)->setCheckable(true);
-    item(m_optionsMenu, "Usereversedpositions1", t.caption(21), QKeySequence(Qt::CTRL | Qt::Key_R),
+    item(m_optionsMenu, "Usereversedpositions1", QKeySequence(Qt::CTRL | Qt::Key_R),
          &TForm1::Usereversedpositions1Click)->setCheckable(true);
-    item(m_optionsMenu, "Drawcardsautomatically1", t.caption(22), QKeySequence(Qt::CTRL | Qt::Key_F9),
+    item(m_optionsMenu, "Drawcardsautomatically1", QKeySequence(Qt::CTRL | Qt::Key_F9),
          &TForm1::Drawcardsautomatically1Click)->setCheckable(true);
-    item(m_optionsMenu, "CutDeck1", t.caption(137), {}, &TForm1::CutDeck1Click)->setCheckable(true);
-    item(m_optionsMenu, "Cutdeckin3piles1", t.caption(23), {}, &TForm1::Cutdeckin3piles1Click)->setCheckable(true);
+    item(m_optionsMenu, "CutDeck1", {}, &TForm1::CutDeck1Click)->setCheckable(true);
+    item(m_optionsMenu, "Cutdeckin3piles1", {}, &TForm1::Cutdeckin3piles1Click)->setCheckable(true);
     m_optionsMenu->addSeparator();
-    item(m_optionsMenu, "Resizeenlargedcard1", t.caption(24), QKeySequence(Qt::CTRL | Qt::Key_I),
+    item(m_optionsMenu, "Resizeenlargedcard1", QKeySequence(Qt::CTRL | Qt::Key_I),
          &TForm1::Resizeenlargedcard1Click);
-    item(m_optionsMenu, "Language1", t.caption(130), QKeySequence(Qt::CTRL | Qt::Key_L), &TForm1::Language1Click);
+    item(m_optionsMenu, "Language1", QKeySequence(Qt::CTRL | Qt::Key_L), &TForm1::Language1Click);
 
-    m_helpMenu = bar->addMenu(t.caption(27));
-    item(m_helpMenu, "Contents1", t.caption(28), Qt::Key_F1, &TForm1::Contents1Click);
-    item(m_helpMenu, "About1", t.caption(29), {}, &TForm1::About1Click);
+    m_helpMenu = bar->addMenu(QString());
+    item(m_helpMenu, "Contents1", Qt::Key_F1, &TForm1::Contents1Click);
+    item(m_helpMenu, "About1", {}, &TForm1::About1Click);
+}
+
+void TForm1::applyCaptions()
+{
+    const InterfaceTexts &t = m_state.texts;
+    m_readingsMenu->setTitle(t.caption(2));
+    const std::pair<const char *, int> items[] = {
+        {"SelectlayoutF12", 3}, {"Openreading1", 4}, {"Savecurrentreading1", 5}, {"Input1", 6},
+        {"Print1", 7}, {"Exit1", 8}, {"SelectlayoutF11", 9}, {"Createnewspread1", 11}, {"Editspread1", 12},
+        {"RemoveDeck1", 14}, {"Backgroundcolor1", 15}, {"Defaultbackground1", 16}, {"Showlayouttips1", 17},
+        {"Selectdesk1", 19}, {"MajorArcanaonly1", 20}, {"Usereversedpositions1", 21},
+        {"Drawcardsautomatically1", 22}, {"CutDeck1", 137}, {"Cutdeckin3piles1", 23},
+        {"Resizeenlargedcard1", 24}, {"Language1", 130}, {"Contents1", 28}, {"About1", 29}};
+    for (const auto &[name, n] : items)
+        action(QLatin1String(name))->setText(t.caption(n));
+    m_spreadsMenu->setTitle(t.caption(10));
+    m_viewMenu->setTitle(t.caption(13));
+    m_optionsMenu->setTitle(t.caption(18));
+    m_helpMenu->setTitle(t.caption(27));
+    SpeedButton1->setText(t.caption(62));
+    SpeedButton2->setText(t.caption(63));
+    SpeedButton3->setText(t.caption(64));
+    m_commentsWindow->setWindowTitle(t.caption(112));
+    m_commentsWindow->Button1->setText(t.caption(0));
+    m_commentsWindow->Button2->setText(t.caption(113));
+}
+
+void TForm1::LoadLangu()
+{
+    if (!LanguagePack::loadInterfaceTexts(m_state))
+        return;
+    applyCaptions();
+    reloadTitles(m_state);
+    m_helpFile = LanguagePack::chooseHelpFile(m_state.baseDir, m_state.settings.language, m_helpFile);
 }
 
 QAction *TForm1::action(const QString &handlerName) const
@@ -175,11 +213,11 @@ void TForm1::layOutTable()
     m_additionalCardImage->setGeometry((DividerX - cw) / 2, clientH - ch - 20, cw, ch);
     m_additionalCardImage->hide();
 
-    SpeedButton1 = new QPushButton(m_state.texts.caption(62), m_table);
+    SpeedButton1 = new QPushButton(m_table);
     SpeedButton1->setGeometry(W / 2 - 91, H - 120, 81, 25);
-    SpeedButton2 = new QPushButton(m_state.texts.caption(63), m_table);
+    SpeedButton2 = new QPushButton(m_table);
     SpeedButton2->setGeometry(W / 2 + 10, H - 120, 81, 25);
-    SpeedButton3 = new QPushButton(m_state.texts.caption(64), m_table);
+    SpeedButton3 = new QPushButton(m_table);
     SpeedButton3->setGeometry((W - 81) / 2, H - 120, 81, 25);
     for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3})
         b->hide();
@@ -357,8 +395,24 @@ void TForm1::Cutdeckin3piles1Click()
 }
 
 void TForm1::Resizeenlargedcard1Click() {}
-void TForm1::Language1Click() {}
-void TForm1::Contents1Click() {}
+void TForm1::Language1Click()
+{
+    TForm20 dialog(m_state.baseDir, m_state.settings.language, m_state.texts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_state.settings.language = dialog.chosenLanguage();
+    LoadLangu();
+}
+
+void TForm1::Contents1Click()
+{
+    // Linux desktops seldom open compiled help, so the pack's HTML help serves
+    // when it has no Vadir.chm.
+    const QString help = LanguagePack::helpToOpen(m_state.baseDir, m_state.settings.language);
+    if (help.isEmpty() || !UserMessages::openWithDesktop(help))
+        UserMessages::show(this, QStringLiteral("No help is installed for the language \"%1\".")
+                                     .arg(m_state.settings.language));
+}
 
 void TForm1::About1Click()
 {

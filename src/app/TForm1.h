@@ -53,6 +53,10 @@ public:
     void Contents1Click();
     void About1Click();
 
+    // Loads the pack of the current language and captions the table with it.
+    void LoadLangu();
+    QString helpFile() const { return m_helpFile; }
+
 signals:
     void tablePainted();
 
@@ -62,6 +66,7 @@ protected:
 
 private:
     void buildMenu();
+    void applyCaptions();
     void layOutTable();
     void syncMenuChecks();
     void updateStatusLabel();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Message boxes and hand-offs to the desktop go through here, so tests can
+// answer them without a screen.
+namespace UserMessages {
+
+void show(QWidget *parent, const QString &text, const QString &caption = QStringLiteral("Sorvel"));
+// OK/Cancel question; true for OK.
+bool ask(QWidget *parent, const QString &text, const QString &caption);
+// Opens a file with its desktop application.
+bool openWithDesktop(const QString &path);
+
+// Test hooks: while set, they stand in for the real boxes and the desktop.
+void setShowHook(std::function<void(const QString &)> hook);
+void setAskHook(std::function<bool(const QString &)> hook);
+void setOpenHook(std::function<bool(const QString &)> hook);
+
+} // namespace UserMessages
