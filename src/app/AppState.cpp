@@ -18,7 +18,7 @@ void initialiseState(AppState &state, const QString &baseDir, const QSettings &s
     recomputeDeckSize(state);
     DataFolders::createWorkFolders(baseDir);
     state.readingFolder = DataFolders::readingDialogFolder(baseDir);
-    state.spreadList = DataFolders::listSpreadNames(baseDir);
+    state.spreadList = ArrangeSpreads(DataFolders::listSpreadNames(baseDir));
 }
 
 void shutDownState(const AppState &state, QSettings &store)

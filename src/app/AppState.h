@@ -2,7 +2,8 @@
 
 #include "app/Settings.h"
 #include "i18n/InterfaceTexts.h"
-#include "reading/TCard.h"
+#include "reading/Deck.h"
+#include "spreads/TSpreadParser.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,8 @@ struct AppState {
 
     bool hasExtraCard = false;
     int deckSize = 78;
-    std::array<TCard, 79> deck {};
+    DeckSlots deck {};
+    TSpreadParser spread;
 
     QStringList spreadList;
     QString currentSpread;

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "app/AboutWindow.h"
+#include "reading/Random.h"
 #include "app/DataFolders.h"
 #include "app/TableCanvas.h"
 #include "cards/TForm3.h"
@@ -8,6 +9,10 @@
 #include "files/TForm9.h"
 #include "i18n/LanguagePack.h"
 #include "i18n/TForm20.h"
+#include "cards/CardCatalogue.h"
+#include "spreads/CardPictures.h"
+#include "spreads/PositionImage.h"
+#include "spreads/TForm2.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -337,8 +342,126 @@ void TForm1::FormClose()
 }
 
 // Commands that come with later work exist in the menu and do nothing yet.
-void TForm1::SelectlayoutF12Click() {}
-void TForm1::SelectlayoutF11Click() { SelectlayoutF12Click(); }
+void TForm1::SelectlayoutF12Click() { Selectnewspread2Click(); }
+void TForm1::SelectlayoutF11Click() { Selectnewspread2Click(); }
+
+void TForm1::Selectnewspread2Click()
+{
+    TForm2 dialog(m_state.spreadList, m_state.currentSpread, TForm2::Mode::Reading, m_state.texts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!dialog.chosenSpread().isEmpty())
+        m_state.currentSpread = dialog.chosenSpread();
+    m_state.shuffling = false;
+    m_state.cardsOnTable = false;
+    m_state.manualInput = false;
+    m_state.spreadViewToggleEnabled = false;
+    RestoreDeck();
+    m_state.spread.ResetReading();
+    m_state.cardTurned = false;
+    MakeSpreadAndImages();
+    m_spreadNameLabel->setText(m_state.currentSpread);
+    ScrollBox1->show();
+    m_table->redraw();
+}
+
+QSize TForm1::positionImageSize() const
+{
+    const int w = m_state.spreadCardWidth;
+    const int h = m_state.spreadCardHeight;
+    return wideTable() ? QSize(roundEven(w * 1.3), roundEven(h * 1.3)) : QSize(w, h);
+}
+
+void TForm1::MakeSpreadAndImages()
+{
+    TSpreadParser &spread = m_state.spread;
+    if (!m_state.currentSpread.isEmpty()) {
+        const auto result = spread.LoadSpread(m_state.baseDir, m_state.currentSpread, width(),
+                                              m_state.spreadCardWidth, m_state.settings.language);
+        if (result != TSpreadParser::LoadResult::Ok)
+            UserMessages::show(this, m_state.texts.at(109));
+    }
+    m_state.pendingSignificators = spread.significatorCount;
+    m_state.drawnCount = 0;
+
+    qDeleteAll(m_positionImages);
+    m_positionImages.clear();
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+
+    const QSize size = positionImageSize();
+    int maxX = 0, maxY = 0;
+    for (int i = 0; i < spread.positionCount; ++i) {
+        auto *image = new PositionImage(i, m_spreadArea);
+        image->resize(size);
+        image->setPixmap(QPixmap::fromImage(CardPictures::blankCard(size, tableColor(), spread.positionLabel(i))));
+        image->move(spread.posX[i], spread.posY[i]);
+        image->setToolTip(m_state.settings.useTips ? spread.positionTip(i) : QString());
+        connect(image, &PositionImage::clicked, this, &TForm1::crdbmpclick);
+        maxX = std::max(maxX, spread.posX[i]);
+        maxY = std::max(maxY, spread.posY[i]);
+        image->show();
+        m_positionImages.append(image);
+    }
+    m_spacerImage->move(maxX + m_state.spreadCardWidth, maxY + m_state.spreadCardHeight);
+    m_markerImage->move(m_spacerImage->pos());
+    // The scrolling range reaches the far corner of the spread and its largest card.
+    m_spreadArea->resize(std::max(maxX + size.width(), m_spacerImage->geometry().right() + 1),
+                         std::max(maxY + size.height(), m_spacerImage->geometry().bottom() + 1));
+}
+
+void TForm1::SetCards()
+{
+    placeFan(m_state.deck, m_state.deckSize, width(), m_state.hasExtraCard);
+    dealFreshDeck(m_state.deck, m_state.deckSize, m_state.settings.useReverse, Random::instance());
+}
+
+void TForm1::crdbmpclick(int) {}
+
+void TForm1::showPositionBack(int position)
+{
+    if (position >= 0 && position < m_positionImages.size())
+        m_positionImages[position]->setPixmap(QPixmap::fromImage(m_largeBack));
+}
+
+void TForm1::showPositionFace(int position)
+{
+    if (position < 0 || position >= m_positionImages.size())
+        return;
+    if (m_state.spread.reversedAt[position]) {
+        ShowReversedImage(position);
+        return;
+    }
+    const QImage face = CardPictures::cardFace(
+        CardCatalogue::imagePath(m_state.baseDir, m_state.settings.deckName, m_state.spread.cardOf[position]),
+        positionImageSize(), false);
+    if (!face.isNull())
+        m_positionImages[position]->setPixmap(QPixmap::fromImage(face));
+}
+
+void TForm1::ShowReversedImage(int position)
+{
+    const QImage face = CardPictures::cardFace(
+        CardCatalogue::imagePath(m_state.baseDir, m_state.settings.deckName, m_state.spread.cardOf[position]),
+        positionImageSize(), true);
+    if (!face.isNull())
+        m_positionImages[position]->setPixmap(QPixmap::fromImage(face));
+}
+
+void TForm1::RemoveDeck()
+{
+    m_spreadViewRect = ScrollBox1->geometry();
+    ScrollBox1->setGeometry(QRect(QPoint(0, 0), m_table->size()));
+    ScrollBox1->raise();
+    m_state.spreadViewEnlarged = true;
+}
+
+void TForm1::RestoreDeck()
+{
+    if (m_state.spreadViewEnlarged)
+        ScrollBox1->setGeometry(m_spreadViewRect);
+    m_state.spreadViewEnlarged = false;
+}
 void TForm1::Openreading1Click() {}
 void TForm1::Savecurrentreading1Click() {}
 void TForm1::Input1Click() {}
@@ -346,7 +469,15 @@ void TForm1::Print1Click() {}
 void TForm1::Exit1Click() { close(); }
 void TForm1::Createnewspread1Click() {}
 void TForm1::Editspread1Click() {}
-void TForm1::RemoveDeck1Click() {}
+void TForm1::RemoveDeck1Click()
+{
+    if (!m_state.spreadViewToggleEnabled)
+        return;
+    if (m_state.spreadViewEnlarged)
+        RestoreDeck();
+    else
+        RemoveDeck();
+}
 void TForm1::Backgroundcolor1Click() {}
 void TForm1::Defaultbackground1Click() {}
 
@@ -354,6 +485,8 @@ void TForm1::Showlayouttips1Click()
 {
     m_state.settings.useTips = !m_state.settings.useTips;
     syncMenuChecks();
+    for (PositionImage *image : std::as_const(m_positionImages))
+        image->setToolTip(m_state.settings.useTips ? m_state.spread.positionTip(image->tag()) : QString());
 }
 
 void TForm1::Selectdesk1Click()

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QVector>
 
 class QAction;
 class QLabel;
@@ -13,6 +14,7 @@ class QScrollArea;
 class QSettings;
 class TableCanvas;
 class TForm9;
+class PositionImage;
 
 // The table: the full-screen main window. It shows the state and forwards clicks.
 class TForm1 : public QMainWindow {
@@ -53,6 +55,24 @@ public:
     void Contents1Click();
     void About1Click();
 
+    // Spreads on the table.
+    void Selectnewspread2Click();
+    void MakeSpreadAndImages();
+    void SetCards();
+    void RemoveDeck();
+    void RestoreDeck();
+    void crdbmpclick(int tag);
+    void showPositionBack(int position);
+    void showPositionFace(int position);
+    void ShowReversedImage(int position);
+    bool wideTable() const { return width() > 1200; }
+    QSize positionImageSize() const;
+    const QVector<PositionImage *> &positionImages() const { return m_positionImages; }
+    QLabel *spreadNameLabel() const { return m_spreadNameLabel; }
+    QLabel *instructionLabel() const { return m_instructionLabel; }
+    QLabel *spacerImage() const { return m_spacerImage; }
+    TableCanvas *table() const { return m_table; }
+
     // Loads the pack of the current language and captions the table with it.
     void LoadLangu();
     QString helpFile() const { return m_helpFile; }
@@ -91,6 +111,7 @@ private:
     QScrollArea *ScrollBox1 = nullptr;
     QWidget *m_spreadArea = nullptr;
     QRect m_spreadViewRect;
+    QVector<PositionImage *> m_positionImages;
     TForm9 *m_commentsWindow = nullptr;
     QImage m_largeBack;
     QImage m_smallBack;

@@ -13,6 +13,10 @@ QByteArray legacyCodePage(const QString &language);
 // Valid UTF-8 is read as UTF-8; anything else in the language's legacy code page.
 QString decode(const QByteArray &bytes, const QString &language);
 
+// As decode, but bytes that are plainly Cyrillic text are read as windows-1251
+// whatever the interface language: spreads and readings travel between languages.
+QString decodeGuess(const QByteArray &bytes, const QString &language);
+
 // The legacy code page when every character fits, else UTF-8.
 QByteArray encode(const QString &text, const QString &language);
 

@@ -2,6 +2,7 @@
 #include "DeckArt.h"
 #include "JpegWriter.h"
 #include "PackWriter.h"
+#include "SpreadWriter.h"
 
 #include "cards/CardCatalogue.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: sorvel-datagen decks OUTDIR DECKTEXTS | backs OUTDIR | packs SRC OUTDIR\n");
+    std::fprintf(stderr, "usage: sorvel-datagen decks OUTDIR DECKTEXTS | backs OUTDIR | packs SRC OUTDIR | spreads SRC OUTDIR\n");
     return 2;
 }
 
@@ -59,5 +60,7 @@ int main(int argc, char *argv[])
     }
     if (command == QLatin1String("packs") && args.size() == 4)
         return writePacks(args.at(2), args.at(3)) ? 0 : 1;
+    if (command == QLatin1String("spreads") && args.size() == 4)
+        return writeSpreads(args.at(2), args.at(3)) ? 0 : 1;
     return usage();
 }
