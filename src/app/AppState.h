@@ -41,6 +41,16 @@ struct AppState {
     bool spreadViewToggleEnabled = false;
     bool spreadViewEnlarged = false;
 
+    // The table's buttons.
+    bool shuffleVisible = false;
+    bool stopVisible = false;
+    bool stopEnabled = false;
+    bool cutVisible = false;
+
+    // The card taken after every position was filled.
+    int additionalCard = -1;
+    bool additionalReversed = false;
+
     // Remembered while the program runs, never stored.
     bool saveWithCurrentDeck = true;
     bool saveAsDefaultMeaning = false;

@@ -13,9 +13,13 @@
 #include "spreads/CardPictures.h"
 #include "spreads/PositionImage.h"
 #include "spreads/TForm2.h"
+#include "reading/TForm4.h"
+#include "reading/TForm11.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -46,6 +50,7 @@ QColor fromWindowsColor(qint32 c)
 
 TForm1::TForm1(const QString &baseDir, QSettings *store, QWidget *parent)
     : QMainWindow(parent)
+    , m_reading(m_state, *this)
     , m_store(store)
 {
     setWindowTitle(QStringLiteral("Sorvel"));
@@ -79,6 +84,12 @@ TForm1::TForm1(const QString &baseDir, QSettings *store, QWidget *parent)
     updateStatusLabel();
     m_table->setPainter([this](QPainter &p) { paintTable(p); });
     connect(m_table, &TableCanvas::firstPainted, this, &TForm1::tablePainted);
+    connect(m_table, &TableCanvas::pressed, this, [this](Qt::MouseButton button, int x, int y) {
+        m_reading.FormMouseDown(button == Qt::LeftButton ? ReadingEngine::LeftButton : 0, x, y);
+    });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { m_reading.SpeedButton1Click(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { m_reading.SpeedButton2Click(); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { m_reading.SpeedButton3Click(); });
     m_table->installEventFilter(this);
     ScrollBox1->viewport()->installEventFilter(this);
 
@@ -213,7 +224,9 @@ void TForm1::layOutTable()
     const bool wide = W >= 1201;
     const int cw = wide ? 113 : 87;
     const int ch = wide ? 192 : 148;
-    m_additionalCardImage = new QLabel(m_table);
+    auto *additional = new PositionImage(-1, m_table);
+    connect(additional, &PositionImage::clicked, this, [this] { m_reading.AdditClick(); });
+    m_additionalCardImage = additional;
     m_additionalCardImage->setScaledContents(true);
     m_additionalCardImage->setGeometry((DividerX - cw) / 2, clientH - ch - 20, cw, ch);
     m_additionalCardImage->hide();
@@ -296,7 +309,6 @@ void TForm1::paintTable(QPainter &p)
     p.fillRect(DividerX + 1, DividerY + 2, 1, all.height(), ground.lighter(140));
 
     if (m_state.cardsOnTable) {
-        m_statusLabel->hide();
         for (int i = 0; i < m_state.deckSize; ++i)
             m_state.deck[i].DrawBack(p, m_smallBack);
     } else {
@@ -304,7 +316,6 @@ void TForm1::paintTable(QPainter &p)
         const int y0 = height() / 2 - 164;
         for (int k = 0; k < 18; ++k)
             p.drawImage(x0 + 4 * k, y0 + 4 * k, m_largeBack);
-        m_statusLabel->show();
     }
 }
 
@@ -352,17 +363,17 @@ void TForm1::Selectnewspread2Click()
         return;
     if (!dialog.chosenSpread().isEmpty())
         m_state.currentSpread = dialog.chosenSpread();
-    m_state.shuffling = false;
-    m_state.cardsOnTable = false;
-    m_state.manualInput = false;
-    m_state.spreadViewToggleEnabled = false;
-    RestoreDeck();
-    m_state.spread.ResetReading();
-    m_state.cardTurned = false;
-    MakeSpreadAndImages();
-    m_spreadNameLabel->setText(m_state.currentSpread);
-    ScrollBox1->show();
-    m_table->redraw();
+    m_reading.startReading();
+}
+
+void TForm1::Input1Click()
+{
+    TForm2 dialog(m_state.spreadList, m_state.currentSpread, TForm2::Mode::ManualInput, m_state.texts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!dialog.chosenSpread().isEmpty())
+        m_state.currentSpread = dialog.chosenSpread();
+    m_reading.startManualInput();
 }
 
 QSize TForm1::positionImageSize() const
@@ -372,18 +383,9 @@ QSize TForm1::positionImageSize() const
     return wideTable() ? QSize(roundEven(w * 1.3), roundEven(h * 1.3)) : QSize(w, h);
 }
 
-void TForm1::MakeSpreadAndImages()
+void TForm1::buildSpreadView()
 {
-    TSpreadParser &spread = m_state.spread;
-    if (!m_state.currentSpread.isEmpty()) {
-        const auto result = spread.LoadSpread(m_state.baseDir, m_state.currentSpread, width(),
-                                              m_state.spreadCardWidth, m_state.settings.language);
-        if (result != TSpreadParser::LoadResult::Ok)
-            UserMessages::show(this, m_state.texts.at(109));
-    }
-    m_state.pendingSignificators = spread.significatorCount;
-    m_state.drawnCount = 0;
-
+    const TSpreadParser &spread = m_state.spread;
     qDeleteAll(m_positionImages);
     m_positionImages.clear();
     ScrollBox1->horizontalScrollBar()->setValue(0);
@@ -410,13 +412,10 @@ void TForm1::MakeSpreadAndImages()
                          std::max(maxY + size.height(), m_spacerImage->geometry().bottom() + 1));
 }
 
-void TForm1::SetCards()
+void TForm1::crdbmpclick(int tag)
 {
-    placeFan(m_state.deck, m_state.deckSize, width(), m_state.hasExtraCard);
-    dealFreshDeck(m_state.deck, m_state.deckSize, m_state.settings.useReverse, Random::instance());
+    m_reading.OpenPosition(tag);
 }
-
-void TForm1::crdbmpclick(int) {}
 
 void TForm1::showPositionBack(int position)
 {
@@ -441,11 +440,196 @@ void TForm1::showPositionFace(int position)
 
 void TForm1::ShowReversedImage(int position)
 {
+    if (position < 0 || position >= m_positionImages.size())
+        return;
     const QImage face = CardPictures::cardFace(
         CardCatalogue::imagePath(m_state.baseDir, m_state.settings.deckName, m_state.spread.cardOf[position]),
         positionImageSize(), true);
     if (!face.isNull())
         m_positionImages[position]->setPixmap(QPixmap::fromImage(face));
+}
+
+void TForm1::showAdditionalCard()
+{
+    const QImage face = CardPictures::cardFace(
+        CardCatalogue::imagePath(m_state.baseDir, m_state.settings.deckName, m_state.additionalCard),
+        m_additionalCardImage->size(), m_state.additionalReversed);
+    if (face.isNull())
+        return;
+    m_additionalCardImage->setPixmap(QPixmap::fromImage(face));
+    m_additionalCardImage->show();
+}
+
+void TForm1::hideAdditionalCard()
+{
+    m_additionalCardImage->hide();
+}
+
+void TForm1::hideCommentsWindow()
+{
+    m_commentsWindow->hide();
+}
+
+void TForm1::setSpreadViewVisible(bool visible)
+{
+    ScrollBox1->setVisible(visible);
+}
+
+void TForm1::setLeftColumnVisible(bool visible)
+{
+    m_spreadNameLabel->setVisible(visible);
+    m_instructionLabel->setVisible(visible);
+}
+
+void TForm1::setStatusLabelVisible(bool visible)
+{
+    m_statusLabel->setVisible(visible);
+}
+
+void TForm1::setSpreadName(const QString &name)
+{
+    m_spreadNameLabel->setText(name);
+}
+
+void TForm1::setPrompt(const QString &text)
+{
+    m_instructionLabel->setText(text);
+}
+
+void TForm1::updateButtons()
+{
+    SpeedButton1->setVisible(m_state.shuffleVisible);
+    SpeedButton2->setVisible(m_state.stopVisible);
+    SpeedButton2->setEnabled(m_state.stopEnabled);
+    SpeedButton3->setVisible(m_state.cutVisible);
+}
+
+void TForm1::repaintTable()
+{
+    m_statusLabel->setVisible(!m_state.cardsOnTable);
+    m_table->redraw();
+}
+
+void TForm1::flushTable(const QRect &rect)
+{
+    m_table->repaint(rect);
+}
+
+void TForm1::drawShuffleFrame(QPoint topLeft)
+{
+    {
+        QPainter p(&m_table->canvas());
+        p.drawImage(topLeft, m_largeBack);
+    }
+    m_table->update(QRect(topLeft, m_largeBack.size()));
+}
+
+void TForm1::wipeTable()
+{
+    // The table is wiped from the top down, a band at a time.
+    const int W = m_table->width();
+    const int H = m_table->height();
+    const QColor ground = tableColor();
+    int shown = 0;
+    for (int row = 0; row < H; row += 2) {
+        {
+            QPainter p(&m_table->canvas());
+            p.fillRect(0, 0, W, row + 10, ground);
+        }
+        if (row - shown >= 36 || row + 2 >= H) {
+            flushTable(QRect(0, shown, W, row + 10 - shown));
+            shown = row;
+            wait(4);
+        }
+    }
+}
+
+void TForm1::animateCut(int piles)
+{
+    const int W = width();
+    const int w2 = W / 2;
+    const int h2 = height() / 2;
+    const QRect region(w2 - 117, h2 - 164, 227, 268);
+    const QImage pile = m_table->canvas().copy(region);
+    const QColor ground = tableColor();
+    // A packet of backs lifted off the pile.
+    QImage packet(150, 230, QImage::Format_ARGB32_Premultiplied);
+    packet.fill(Qt::transparent);
+    {
+        QPainter p(&packet);
+        for (int k = 0; k < 6; ++k)
+            p.drawImage(4 * k, 4 * k, m_largeBack);
+    }
+    auto frame = [&](const QList<std::pair<QPoint, const QImage *>> &items, int ms) {
+        {
+            QPainter p(&m_table->canvas());
+            p.fillRect(0, DividerY + 2, W, m_table->height(), ground);
+            p.fillRect(0, 0, W, DividerY, ground);
+            for (const auto &[at, image] : items)
+                p.drawImage(at, *image);
+        }
+        flushTable(m_table->rect());
+        wait(ms);
+    };
+    int x = region.left();
+    const int y = region.top();
+    const int limit = std::min(W - 115, w2 + 350) - 148;
+    while (x < limit) {
+        x += 20;
+        frame({{QPoint(x, y), &pile}}, 40);
+    }
+    wait(100);
+    // The lifted parts slide to the left, then come back and join the pile.
+    const int parts = piles == 3 ? 2 : 1;
+    for (int d = 0; d <= 200; d += 20) {
+        QList<std::pair<QPoint, const QImage *>> items {{QPoint(x, y), &pile}};
+        for (int k = 0; k < parts; ++k)
+            items.append({QPoint(x - d * (k + 1) / parts, y + 20 + 10 * k), &packet});
+        frame(items, 20);
+    }
+    wait(100);
+    for (int d = 200; d >= 0; d -= 10) {
+        QList<std::pair<QPoint, const QImage *>> items {{QPoint(x, y), &pile}};
+        for (int k = 0; k < parts; ++k)
+            items.append({QPoint(x - d * (k + 1) / parts, y + 20 + 10 * k), &packet});
+        frame(items, 20);
+    }
+    wait(100);
+    for (int top = y; top > 10; top -= 10)
+        frame({{QPoint(x, top), &pile}}, 20);
+    wait(100);
+}
+
+void TForm1::cardLeftTable(QRect)
+{
+    m_table->redraw();
+}
+
+void TForm1::wait(int ms)
+{
+    const int scaled = int(ms * m_animationSpeed);
+    QEventLoop loop;
+    QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TForm1::showMessage(const QString &text)
+{
+    UserMessages::show(this, text);
+}
+
+std::optional<CardChoice> TForm1::chooseCard(const CardSelectionRequest &request)
+{
+    TForm11 dialog(m_state, request, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+void TForm1::openCardView(const CardViewRequest &request)
+{
+    TForm4 view(m_state, request, this);
+    view.exec();
 }
 
 void TForm1::RemoveDeck()
@@ -464,7 +648,6 @@ void TForm1::RestoreDeck()
 }
 void TForm1::Openreading1Click() {}
 void TForm1::Savecurrentreading1Click() {}
-void TForm1::Input1Click() {}
 void TForm1::Print1Click() {}
 void TForm1::Exit1Click() { close(); }
 void TForm1::Createnewspread1Click() {}
@@ -513,6 +696,9 @@ void TForm1::Drawcardsautomatically1Click()
 {
     m_state.settings.drawAuto = !m_state.settings.drawAuto;
     syncMenuChecks();
+    // The reading under way keeps its way of drawing; say so.
+    if (m_state.shuffling || m_state.shuffleVisible || m_state.cutVisible)
+        UserMessages::show(this, m_state.texts.at(m_state.settings.drawAuto ? 45 : 44));
 }
 
 void TForm1::CutDeck1Click()

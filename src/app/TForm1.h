@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "reading/ReadingEngine.h"
+#include "reading/ReadingScreen.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -17,7 +19,7 @@ class TForm9;
 class PositionImage;
 
 // The table: the full-screen main window. It shows the state and forwards clicks.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public ReadingScreen {
     Q_OBJECT
 public:
     // store: where the settings live; the window reads it at start and writes it at close.
@@ -25,6 +27,7 @@ public:
     ~TForm1() override;
 
     AppState &state() { return m_state; }
+    ReadingEngine &reading() { return m_reading; }
     QLabel *statusLabel() const { return m_statusLabel; }
     QScrollArea *spreadView() const { return ScrollBox1; }
     TForm9 *commentsWindow() const { return m_commentsWindow; }
@@ -57,13 +60,9 @@ public:
 
     // Spreads on the table.
     void Selectnewspread2Click();
-    void MakeSpreadAndImages();
-    void SetCards();
     void RemoveDeck();
     void RestoreDeck();
     void crdbmpclick(int tag);
-    void showPositionBack(int position);
-    void showPositionFace(int position);
     void ShowReversedImage(int position);
     bool wideTable() const { return width() > 1200; }
     QSize positionImageSize() const;
@@ -71,11 +70,44 @@ public:
     QLabel *spreadNameLabel() const { return m_spreadNameLabel; }
     QLabel *instructionLabel() const { return m_instructionLabel; }
     QLabel *spacerImage() const { return m_spacerImage; }
+    QLabel *additionalCardImage() const { return m_additionalCardImage; }
+    QPushButton *shuffleButton() const { return SpeedButton1; }
+    QPushButton *stopButton() const { return SpeedButton2; }
+    QPushButton *cutButton() const { return SpeedButton3; }
     TableCanvas *table() const { return m_table; }
 
     // Loads the pack of the current language and captions the table with it.
     void LoadLangu();
     QString helpFile() const { return m_helpFile; }
+
+    // How long the animations wait; tests make them instant.
+    void setAnimationSpeed(double factor) { m_animationSpeed = factor; }
+
+    // The reading's screen.
+    QSize tableSize() const override { return size(); }
+    void buildSpreadView() override;
+    void restoreSpreadView() override { RestoreDeck(); }
+    void setSpreadViewVisible(bool visible) override;
+    void setLeftColumnVisible(bool visible) override;
+    void setStatusLabelVisible(bool visible) override;
+    void setSpreadName(const QString &name) override;
+    void setPrompt(const QString &text) override;
+    void updateButtons() override;
+    void repaintTable() override;
+    void drawShuffleFrame(QPoint topLeft) override;
+    void wipeTable() override;
+    void animateCut(int piles) override;
+    void cardLeftTable(QRect spriteRect) override;
+    void showPositionBack(int position) override;
+    void showPositionFace(int position) override;
+    void showAdditionalCard() override;
+    void hideAdditionalCard() override;
+    void hideCommentsWindow() override;
+    void wait(int ms) override;
+    void showMessage(const QString &text) override;
+    std::optional<CardChoice> chooseCard(const CardSelectionRequest &request) override;
+    void openCardView(const CardViewRequest &request) override;
+    void requestNewReading() override { Selectnewspread2Click(); }
 
 signals:
     void tablePainted();
@@ -93,10 +125,14 @@ private:
     void paintTable(QPainter &p);
     QColor tableColor() const;
     void FormClose();
+    // Shows the canvas now: animation frames must reach the screen before the next wait.
+    void flushTable(const QRect &rect);
 
     AppState m_state;
+    ReadingEngine m_reading;
     QSettings *m_store;
     bool m_closed = false;
+    double m_animationSpeed = 1.0;
 
     TableCanvas *m_table = nullptr;
     QLabel *m_spreadNameLabel = nullptr;

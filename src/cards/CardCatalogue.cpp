@@ -1,5 +1,6 @@
 #include "CardCatalogue.h"
 
+#include "app/FileIO.h"
 #include "i18n/TextCodec.h"
 
 #include <QFile>
@@ -8,15 +9,6 @@
 namespace CardCatalogue {
 
 namespace {
-
-QByteArray readWholeFile(const QString &path, bool *exists = nullptr)
-{
-    QFile f(path);
-    const bool ok = f.open(QIODevice::ReadOnly);
-    if (exists)
-        *exists = ok;
-    return ok ? f.readAll() : QByteArray();
-}
 
 QString textFileName(int card, bool reversed)
 {
@@ -68,12 +60,12 @@ QString languageTextPath(const QString &baseDir, const QString &language, int ca
 QString explanationText(const QString &baseDir, const QString &deckName, const QString &language,
                         int card, bool reversed)
 {
-    QByteArray bytes = readWholeFile(deckTextPath(baseDir, deckName, card, reversed));
+    QByteArray bytes = FileIO::readWholeFile(deckTextPath(baseDir, deckName, card, reversed));
     if (bytes.isEmpty()) {
         QString path = languageTextPath(baseDir, language, card, reversed);
         if (!QFileInfo::exists(path))
             path = languageTextPath(baseDir, QStringLiteral("English"), card, reversed);
-        bytes = readWholeFile(path);
+        bytes = FileIO::readWholeFile(path);
     }
     return TextCodec::decode(bytes, language);
 }
@@ -163,7 +155,7 @@ void setTitles(QStringList &titles, const QString &baseDir, const QString &langu
     QString path = baseDir + QStringLiteral("/Langs/") + language + QStringLiteral("/Cards.lng");
     if (!QFileInfo::exists(path))
         path = baseDir + QStringLiteral("/Langs/English/Cards.lng");
-    const QByteArray bytes = readWholeFile(path);
+    const QByteArray bytes = FileIO::readWholeFile(path);
     applyCardsLng(titles, TextCodec::decode(bytes, language), strength11, orvellStyle);
 }
 

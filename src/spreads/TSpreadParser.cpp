@@ -1,11 +1,11 @@
 #include "TSpreadParser.h"
 
+#include "app/FileIO.h"
 #include "i18n/TextCodec.h"
 #include "reading/Random.h"
 
 #include <QCollator>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -222,8 +222,7 @@ bool TSpreadParser::SaveSpread(const QString &baseDir, const QString &name, int 
     Random &random = Random::instance();
     random.reseed();
     const QByteArray bytes = serialize(windowWidth, random, language);
-    QSaveFile file(spreadPath(baseDir, name));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return FileIO::writeWholeFile(spreadPath(baseDir, name), bytes);
 }
 
 QString TSpreadParser::positionLabel(int i) const
