@@ -1,12 +1,17 @@
-// The smallest full-screen Qt window that paints once and quits.
+// The smallest full-screen Qt window an application would show: a menu bar with
+// one menu over a coloured area. It paints once and quits. The menu matters:
+// the first text on screen sets up the font database, which every window with
+// words pays for.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
-class Window : public QWidget {
+class Area : public QWidget {
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -14,7 +19,7 @@ protected:
         p.fillRect(rect(), QColor(17, 85, 17));
         if (!m_done) {
             m_done = true;
-            QTimer::singleShot(0, this, &QWidget::close);
+            QTimer::singleShot(0, window(), &QWidget::close);
         }
     }
 
@@ -25,7 +30,9 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Window w;
+    QMainWindow w;
+    w.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
+    w.setCentralWidget(new Area);
     w.setGeometry(QGuiApplication::primaryScreen()->geometry());
     w.show();
     return app.exec();

@@ -15,21 +15,27 @@ base=$work/base
 mkdir -p "$base"
 cp -r "$build/Pics" "$build/Langs" "$base/"
 [ -d "$build/Spreads" ] && cp -r "$build/Spreads" "$base/"
-extra=()
-[ -n "${SORVEL_BENCH_ARGS:-}" ] && read -ra extra <<< "$SORVEL_BENCH_ARGS"
+# A spread of 79 positions, written by our own writer.
+mkdir -p "$work/src/English"
+for i in $(seq 0 78); do echo "$(( (i % 13) * 90 )),$(( (i / 13) * 160 + 10 )),Position $i"; done \
+  > "$work/src/English/Seventy-nine.txt"
+"$build/tools/sorvel-datagen" spreads "$work/src" "$base/Spreads" >/dev/null 2>&1
 
 ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-# One warm-up of each, then alternate so both meet the same machine state.
+# One warm-up of each, then alternate so all meet the same machine state.
 ms "$build/bench/minimal_window" >/dev/null
-ms "$build/sorvel" --base "$base" --exit-after-paint "${extra[@]}" >/dev/null
-: > "$work/floor"; : > "$work/table"
+ms "$build/sorvel" --base "$base" --exit-after-paint >/dev/null
+: > "$work/floor"; : > "$work/table"; : > "$work/spread"
 for _ in $(seq "$runs"); do
   ms "$build/bench/minimal_window" >> "$work/floor"
-  ms "$build/sorvel" --base "$base" --exit-after-paint "${extra[@]}" >> "$work/table"
+  ms "$build/sorvel" --base "$base" --exit-after-paint >> "$work/table"
+  ms "$build/sorvel" --base "$base" --exit-after-paint --bench-spread Seventy-nine >> "$work/spread"
 done
 floor=$(median < "$work/floor")
 table=$(median < "$work/table")
-echo "bare Qt window: ${floor} ms   Sorvel table: ${table} ms   (medians of $runs)"
-awk -v t="$table" -v f="$floor" 'BEGIN { printf "start-up ratio: %.2f (goal: at most 1.30)\n", t / f }'
+spread=$(median < "$work/spread")
+echo "bare Qt window: ${floor} ms   Sorvel table: ${table} ms   with a 79-position spread: ${spread} ms   (medians of $runs)"
+awk -v t="$table" -v s="$spread" -v f="$floor" 'BEGIN {
+  printf "start-up ratio: %.2f, with the spread laid out: %.2f (goal: at most 1.30)\n", t / f, s / f }'

@@ -61,17 +61,13 @@ TForm1::TForm1(const QString &baseDir, QSettings *store, QWidget *parent)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     setGeometry(screen);
     initResources();
-    m_largeBack = QImage(QStringLiteral(":/backs/back_large.png"));
-    m_smallBack = QImage(QStringLiteral(":/backs/back_small.png"));
+    m_largeBack = QImage(QStringLiteral(":/backs/back_large.ppm"));
+    m_smallBack = QImage(QStringLiteral(":/backs/back_small.ppm"));
     m_table = new TableCanvas(this);
     setCentralWidget(m_table);
     buildMenu();
     layOutTable();
 
-    m_commentsWindow = new TForm9(this);
-    m_commentsWindow->makeCommentsWindow();
-    m_commentsWindow->move(screen.width() - m_commentsWindow->width(), 0);
-    m_commentsWindow->hide();
 
     // 2-4. Defaults, base folder, settings, deck, titles, folders, spread names.
     initialiseState(m_state, baseDir, *m_store);
@@ -179,9 +175,11 @@ void TForm1::applyCaptions()
     SpeedButton1->setText(t.caption(62));
     SpeedButton2->setText(t.caption(63));
     SpeedButton3->setText(t.caption(64));
-    m_commentsWindow->setWindowTitle(t.caption(112));
-    m_commentsWindow->Button1->setText(t.caption(0));
-    m_commentsWindow->Button2->setText(t.caption(113));
+    if (m_commentsWindow) {
+        m_commentsWindow->setWindowTitle(t.caption(112));
+        m_commentsWindow->Button1->setText(t.caption(0));
+        m_commentsWindow->Button2->setText(t.caption(113));
+    }
 }
 
 void TForm1::LoadLangu()
@@ -224,10 +222,8 @@ void TForm1::layOutTable()
     const bool wide = W >= 1201;
     const int cw = wide ? 113 : 87;
     const int ch = wide ? 192 : 148;
-    auto *additional = new PositionImage(-1, m_table);
-    connect(additional, &PositionImage::clicked, this, [this] { m_reading.AdditClick(); });
-    m_additionalCardImage = additional;
-    m_additionalCardImage->setScaledContents(true);
+    m_additionalCardImage = new PositionImage(-1, m_table);
+    connect(m_additionalCardImage, &PositionImage::clicked, this, [this] { m_reading.AdditClick(); });
     m_additionalCardImage->setGeometry((DividerX - cw) / 2, clientH - ch - 20, cw, ch);
     m_additionalCardImage->hide();
 
@@ -396,7 +392,7 @@ void TForm1::buildSpreadView()
     for (int i = 0; i < spread.positionCount; ++i) {
         auto *image = new PositionImage(i, m_spreadArea);
         image->resize(size);
-        image->setPixmap(QPixmap::fromImage(CardPictures::blankCard(size, tableColor(), spread.positionLabel(i))));
+        image->setBlank(spread.positionLabel(i), tableColor());
         image->move(spread.posX[i], spread.posY[i]);
         image->setToolTip(m_state.settings.useTips ? spread.positionTip(i) : QString());
         connect(image, &PositionImage::clicked, this, &TForm1::crdbmpclick);
@@ -420,7 +416,7 @@ void TForm1::crdbmpclick(int tag)
 void TForm1::showPositionBack(int position)
 {
     if (position >= 0 && position < m_positionImages.size())
-        m_positionImages[position]->setPixmap(QPixmap::fromImage(m_largeBack));
+        m_positionImages[position]->setPicture(m_largeBack);
 }
 
 void TForm1::showPositionFace(int position)
@@ -435,7 +431,7 @@ void TForm1::showPositionFace(int position)
         CardCatalogue::imagePath(m_state.baseDir, m_state.settings.deckName, m_state.spread.cardOf[position]),
         positionImageSize(), false);
     if (!face.isNull())
-        m_positionImages[position]->setPixmap(QPixmap::fromImage(face));
+        m_positionImages[position]->setPicture(face);
 }
 
 void TForm1::ShowReversedImage(int position)
@@ -446,7 +442,7 @@ void TForm1::ShowReversedImage(int position)
         CardCatalogue::imagePath(m_state.baseDir, m_state.settings.deckName, m_state.spread.cardOf[position]),
         positionImageSize(), true);
     if (!face.isNull())
-        m_positionImages[position]->setPixmap(QPixmap::fromImage(face));
+        m_positionImages[position]->setPicture(face);
 }
 
 void TForm1::showAdditionalCard()
@@ -456,7 +452,7 @@ void TForm1::showAdditionalCard()
         m_additionalCardImage->size(), m_state.additionalReversed);
     if (face.isNull())
         return;
-    m_additionalCardImage->setPixmap(QPixmap::fromImage(face));
+    m_additionalCardImage->setPicture(face);
     m_additionalCardImage->show();
 }
 
@@ -467,7 +463,21 @@ void TForm1::hideAdditionalCard()
 
 void TForm1::hideCommentsWindow()
 {
-    m_commentsWindow->hide();
+    if (m_commentsWindow)
+        m_commentsWindow->hide();
+}
+
+TForm9 *TForm1::commentsWindow()
+{
+    // Made when first needed: a text box costs start-up time, and hidden is hidden.
+    if (!m_commentsWindow) {
+        m_commentsWindow = new TForm9(this);
+        m_commentsWindow->makeCommentsWindow();
+        m_commentsWindow->move(width() - m_commentsWindow->width(), 0);
+        m_commentsWindow->hide();
+        applyCaptions();
+    }
+    return m_commentsWindow;
 }
 
 void TForm1::setSpreadViewVisible(bool visible)

@@ -30,7 +30,8 @@ public:
     ReadingEngine &reading() { return m_reading; }
     QLabel *statusLabel() const { return m_statusLabel; }
     QScrollArea *spreadView() const { return ScrollBox1; }
-    TForm9 *commentsWindow() const { return m_commentsWindow; }
+    // The comments window: hidden at the top right corner until a reading shows its comments.
+    TForm9 *commentsWindow();
     QAction *action(const QString &handlerName) const;
 
     // Menu handlers.
@@ -70,7 +71,7 @@ public:
     QLabel *spreadNameLabel() const { return m_spreadNameLabel; }
     QLabel *instructionLabel() const { return m_instructionLabel; }
     QLabel *spacerImage() const { return m_spacerImage; }
-    QLabel *additionalCardImage() const { return m_additionalCardImage; }
+    PositionImage *additionalCardImage() const { return m_additionalCardImage; }
     QPushButton *shuffleButton() const { return SpeedButton1; }
     QPushButton *stopButton() const { return SpeedButton2; }
     QPushButton *cutButton() const { return SpeedButton3; }
@@ -138,7 +139,7 @@ private:
     QLabel *m_spreadNameLabel = nullptr;
     QLabel *m_instructionLabel = nullptr;
     QLabel *m_statusLabel = nullptr;
-    QLabel *m_additionalCardImage = nullptr;
+    PositionImage *m_additionalCardImage = nullptr;
     QLabel *m_markerImage = nullptr;
     QLabel *m_spacerImage = nullptr;
     QPushButton *SpeedButton1 = nullptr;

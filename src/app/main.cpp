@@ -69,8 +69,12 @@ int main(int argc, char *argv[])
                                   QStringLiteral("DIR"));
     QCommandLineOption benchOption(QStringLiteral("exit-after-paint"),
                                    QStringLiteral("Quit once the table has been painted (for benchmarks)."));
+    QCommandLineOption benchSpreadOption(QStringLiteral("bench-spread"),
+                                         QStringLiteral("Lay out a spread before the first paint (for benchmarks)."),
+                                         QStringLiteral("NAME"));
     parser.addOption(baseOption);
     parser.addOption(benchOption);
+    parser.addOption(benchSpreadOption);
     parser.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A reading file to open."));
     parser.process(app);
 
@@ -84,6 +88,11 @@ int main(int argc, char *argv[])
     if (parser.isSet(benchOption)) {
         QObject::connect(&window, &TForm1::tablePainted, &window,
                          [&window] { QTimer::singleShot(0, &window, &QWidget::close); });
+    }
+    if (parser.isSet(benchSpreadOption)) {
+        window.state().currentSpread = parser.value(benchSpreadOption);
+        window.reading().MakeSpreadAndImages();
+        window.setSpreadViewVisible(true);
     }
     window.show();
     return app.exec();

@@ -69,10 +69,12 @@ bool decodeInto(Decoder *d, const QByteArray &data, QSize target, bool headerOnl
     d->info.scale_num = 1;
     d->info.scale_denom = 1;
     if (target.isValid() && target.width() > 0 && target.height() > 0) {
+        // Halving scales have fast paths in libjpeg-turbo; a picture that is then
+        // stretched by up to 8/7 loses nothing a reader can see.
         for (unsigned denom = 8; denom > 1; denom /= 2) {
             const unsigned w = (d->info.image_width + denom - 1) / denom;
             const unsigned h = (d->info.image_height + denom - 1) / denom;
-            if (w >= unsigned(target.width()) && h >= unsigned(target.height())) {
+            if (8 * w >= 7 * unsigned(target.width()) && 8 * h >= 7 * unsigned(target.height())) {
                 d->info.scale_denom = denom;
                 break;
             }

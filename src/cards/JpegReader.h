@@ -12,7 +12,7 @@ namespace JpegReader {
 inline constexpr qint64 MaxPixels = 100'000'000;
 
 // When target is valid the picture is decoded at the smallest DCT scale
-// (1/2, 1/4, 1/8) that still covers target in both directions.
+// (1/8, 1/4, 1/2) that still covers at least 7/8 of target in both directions.
 QImage decode(const QByteArray &data, QSize target = QSize());
 QImage decodeFile(const QString &path, QSize target = QSize());
 

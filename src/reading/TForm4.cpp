@@ -7,6 +7,7 @@
 #include "reading/CardText.h"
 #include "reading/TForm13.h"
 #include "spreads/CardPictures.h"
+#include "spreads/PictureBox.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -33,26 +34,28 @@ TForm4::TForm4(AppState &state, const CardViewRequest &request, QWidget *parent)
     Label1 = new QLabel(title, this);
     Label1->setGeometry(24, 16, 185, 41);
     Label1->setWordWrap(true);
-    Label1->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    QPalette blue = Label1->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    Label1->setPalette(blue);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
     Label2 = new QLabel(request.heading, this);
     Label2->setGeometry(st.fmWidth - 254, 16, 177, 81);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setStyleSheet(QStringLiteral("color: blue;"));
+    Label2->setPalette(blue);
 
     // The picture: natural size or stretched into a box of its own proportions.
-    Image1 = new QLabel(this);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1 = new PictureBox(this);
     const QString path = CardCatalogue::imagePath(state.baseDir, st.deckName, request.card);
     QImage picture = CardPictures::cardFace(path, QSize(st.cdWidth, st.cdHeight),
                                             request.reversed && !st.keepStraight);
     const CardViewPicture place = cardViewPicture(picture.size(), st.cdWidth, st.cdHeight, st.keepActual);
     Image1->setGeometry(24, 80, place.box.width(), place.box.height());
-    if (!picture.isNull()) {
-        if (picture.size() != place.drawn)
-            picture = picture.scaled(place.drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        Image1->setPixmap(QPixmap::fromImage(picture));
-    }
+    // A picture larger than its box is stretched when painted, not scaled up front.
+    const bool stretched = picture.size() != place.drawn;
+    Image1->setPicture(std::move(picture), stretched);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(st.fmWidth - st.memoWidth - 29, 80, st.memoWidth, st.memoHeight);

@@ -8,6 +8,7 @@ struct AppState;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class PictureBox;
 
 // The card enlarged, with its title, its position's meaning and its explanation,
 // which the reader may edit and save.
@@ -18,7 +19,7 @@ public:
 
     QLabel *Label1;
     QLabel *Label2;
-    QLabel *Image1;
+    PictureBox *Image1;
     QPlainTextEdit *Memo1;
     QPushButton *BitBtn1; // Close
     QPushButton *BitBtn2; // Save

@@ -7,9 +7,6 @@
 // Pictures of the spread view and the card view.
 namespace CardPictures {
 
-// The blank card of a position: the table colour, a black outline, its label.
-QImage blankCard(QSize size, const QColor &ground, const QString &label);
-
 // The card's picture decoded for showing at about shownSize (null when missing
 // or unreadable), turned by 180 degrees when reversed.
 QImage cardFace(const QString &imagePath, QSize shownSize, bool reversed);

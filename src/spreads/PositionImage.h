@@ -1,25 +1,61 @@
 #pragma once
 
-#include <QLabel>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 
-// The card image of one spread position; a click reports its tag.
-class PositionImage : public QLabel {
+// The card image of one spread position: a blank numbered card until a picture
+// (the back, then the face) is set, always stretched to the image. A click
+// reports its tag.
+class PositionImage : public QWidget {
     Q_OBJECT
 public:
     PositionImage(int tag, QWidget *parent)
-        : QLabel(parent)
+        : QWidget(parent)
         , m_tag(tag)
     {
-        setScaledContents(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     int tag() const { return m_tag; }
+
+    void setBlank(const QString &label, const QColor &ground)
+    {
+        m_label = label;
+        m_ground = ground;
+        m_picture = QImage();
+        update();
+    }
+    void setPicture(const QImage &picture)
+    {
+        m_picture = picture;
+        update();
+    }
+    const QImage &picture() const { return m_picture; }
 
 signals:
     void clicked(int tag);
 
 protected:
     void mousePressEvent(QMouseEvent *) override { emit clicked(m_tag); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (!m_picture.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), m_picture);
+            return;
+        }
+        // The blank card: the table colour, a black outline, the position's label.
+        p.fillRect(rect(), m_ground);
+        p.setPen(Qt::black);
+        p.drawRect(0, 0, width() - 1, height() - 1);
+        p.drawText(5, 5 + p.fontMetrics().ascent(), m_label);
+    }
 
 private:
     int m_tag;
+    QString m_label;
+    QColor m_ground;
+    QImage m_picture;
 };

@@ -24,7 +24,8 @@ TEST(JpegReader, ScalesDownWhenShownSmall)
     EXPECT_EQ(JpegReader::decode(jpeg, QSize(200, 320)).size(), QSize(200, 320));
     EXPECT_EQ(JpegReader::decode(jpeg, QSize(58, 98)).size(), QSize(100, 160));
     EXPECT_EQ(JpegReader::decode(jpeg, QSize(30, 50)).size(), QSize(50, 80));
-    EXPECT_EQ(JpegReader::decode(jpeg, QSize(201, 320)).size(), QSize(400, 640));
+    EXPECT_EQ(JpegReader::decode(jpeg, QSize(228, 320)).size(), QSize(200, 320)); // stretched by 8/7 at most
+    EXPECT_EQ(JpegReader::decode(jpeg, QSize(229, 320)).size(), QSize(400, 640));
     EXPECT_EQ(JpegReader::imageSize(jpeg), QSize(400, 640));
 }
 

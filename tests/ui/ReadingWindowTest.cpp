@@ -8,6 +8,7 @@
 #include "reading/TForm4.h"
 #include "spreads/PositionImage.h"
 #include "spreads/TForm2.h"
+#include "spreads/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>

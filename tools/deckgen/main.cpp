@@ -54,8 +54,9 @@ int main(int argc, char *argv[])
     }
     if (command == QLatin1String("backs") && args.size() == 3) {
         QDir().mkpath(args.at(2));
-        const bool ok = drawBack(115, 196).save(args.at(2) + QStringLiteral("/back_large.png"))
-                        && drawBack(58, 98).save(args.at(2) + QStringLiteral("/back_small.png"));
+        // Plain PPM: the table reads it at start-up faster than any compressed format.
+        const bool ok = drawBack(115, 196).save(args.at(2) + QStringLiteral("/back_large.ppm"), "PPM")
+                        && drawBack(58, 98).save(args.at(2) + QStringLiteral("/back_small.ppm"), "PPM");
         return ok ? 0 : 1;
     }
     if (command == QLatin1String("packs") && args.size() == 4)

@@ -1,0 +1,124 @@
+// Two measurements of the reading, each against its floor in the same run:
+//   shuffle  - CPU time spent during a two-second shuffle animation, against its wall time
+//   cardview - opening the enlarged card view, against decoding the same JPEG with libjpeg alone
+#include "app/TForm1.h"
+#include "reading/TForm4.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <jpeglib.h>
+#include <vector>
+
+namespace {
+
+double cpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + ts.tv_nsec / 1e9;
+}
+
+// Plain libjpeg-turbo: the whole picture, nothing else.
+void decodeWithLibjpeg(const QByteArray &data)
+{
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr err {};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), data.size());
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    std::vector<unsigned char> row(info.output_width * info.output_components);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW r = row.data();
+        jpeg_read_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+}
+
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int shuffleBench(TForm1 &table)
+{
+    AppState &s = table.state();
+    s.currentSpread.clear();
+    table.reading().startReading();
+    QElapsedTimer wall;
+    double cpuStart = 0;
+    QTimer::singleShot(2000, &table, [&table] { table.stopButton()->click(); });
+    wall.start();
+    cpuStart = cpuSeconds();
+    table.shuffleButton()->click(); // returns when Stop has been clicked
+    const double cpu = cpuSeconds() - cpuStart;
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    std::printf("shuffle: %.2f s of animation used %.3f s of CPU: %.1f %% of one core (goal: at most 10 %%)\n",
+                seconds, cpu, 100.0 * cpu / seconds);
+    return 0;
+}
+
+int cardViewBench(TForm1 &table, const QString &base)
+{
+    AppState &s = table.state();
+    const QString path = base + QStringLiteral("/Pics/") + s.settings.deckName + QStringLiteral("/13.jpg");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "no card picture at %s\n", qPrintable(path));
+        return 1;
+    }
+    const QByteArray jpeg = f.readAll();
+    std::vector<double> floor, built, view;
+    for (int i = 0; i < 40; ++i) {
+        QElapsedTimer t;
+        t.start();
+        decodeWithLibjpeg(jpeg);
+        floor.push_back(t.nsecsElapsed() / 1e6);
+
+        t.restart();
+        {
+            TForm4 card(s, {13, i % 2 == 1, QStringLiteral("The heart of the matter")}, &table);
+            built.push_back(t.nsecsElapsed() / 1e6);
+            card.show();
+            QApplication::processEvents();
+        }
+        view.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double f50 = medianOf(floor), b50 = medianOf(built), v50 = medianOf(view);
+    std::printf("card view: ready (picture decoded, text loaded, laid out) in %.2f ms, libjpeg alone %.2f ms: "
+                "ratio %.2f (goal: at most 2.00)\n",
+                b50, f50, b50 / f50);
+    std::printf("card view: shown and painted by the window system after %.2f ms: ratio %.2f\n", v50, v50 / f50);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || (args[1] != QLatin1String("shuffle") && args[1] != QLatin1String("cardview"))) {
+        std::fprintf(stderr, "usage: reading_bench shuffle|cardview BASEDIR\n");
+        return 2;
+    }
+    QTemporaryDir settingsDir;
+    QSettings store(settingsDir.filePath(QStringLiteral("bench.ini")), QSettings::IniFormat);
+    store.setValue(QStringLiteral("language"), QStringLiteral("English"));
+    TForm1 table(args[2], &store);
+    table.show();
+    QApplication::processEvents();
+    return args[1] == QLatin1String("shuffle") ? shuffleBench(table) : cardViewBench(table, args[2]);
+}
