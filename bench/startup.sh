@@ -19,7 +19,7 @@ cp -r "$build/Pics" "$build/Langs" "$base/"
 mkdir -p "$work/src/English"
 for i in $(seq 0 78); do echo "$(( (i % 13) * 90 )),$(( (i / 13) * 160 + 10 )),Position $i"; done \
   > "$work/src/English/Seventy-nine.txt"
-"$build/tools/sorvel-datagen" spreads "$work/src" "$base/Spreads" >/dev/null 2>&1
+"$build/tools/sorvel-datagen" spreads "$base/Spreads" "$work/src" >/dev/null 2>&1
 
 ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include "reading/Random.h"
+#include "spreads/TSpreadParser.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +26,22 @@ void TempBase::write(const QString &relative, const QByteArray &bytes) const
 void TempBase::mkdir(const QString &relative) const
 {
     QDir().mkpath(file(relative));
+}
+
+void writeSpread(const TempBase &base, const QString &name, const QStringList &positions)
+{
+    TSpreadParser spread;
+    spread.ResetForEditor();
+    for (const QString &line : positions) {
+        const int i = spread.positionCount++;
+        spread.isSignificator[i] = line.startsWith('S');
+        spread.significatorCount += spread.isSignificator[i] ? 1 : 0;
+        spread.posX[i] = 100 * i;
+        spread.posY[i] = 10;
+        spread.meaning[i] = spread.isSignificator[i] ? line.mid(1) : line;
+    }
+    Random random;
+    base.write("Spreads/" + name + ".spread", spread.serialize(1200, random, "English"));
 }
 
 QByteArray makeJpeg(int width, int height)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A temporary data folder in which a test lays out just the files it needs.
@@ -17,6 +18,10 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A spread file written with the program's own writer. Each entry is one
+// position's meaning, "S" first for a significator; positions stand 100 apart.
+void writeSpread(const TempBase &base, const QString &name, const QStringList &positions);
 
 // A small valid JPEG of the given size.
 QByteArray makeJpeg(int width, int height);

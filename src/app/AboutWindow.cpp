@@ -1,9 +1,9 @@
 #include "AboutWindow.h"
 
-#include <QGuiApplication>
+#include "app/ChoiceList.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 
 #include <cmath>
 
@@ -12,8 +12,7 @@ AboutWindow::AboutWindow(const QString &caption, QWidget *parent)
 {
     setWindowTitle(caption);
     setFixedSize(336, 228);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.center() - rect().center());
+    centreOnScreen(this);
 }
 
 void AboutWindow::paintEvent(QPaintEvent *)

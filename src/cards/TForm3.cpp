@@ -1,14 +1,13 @@
 #include "TForm3.h"
 
+#include "app/ChoiceList.h"
 #include "app/DataFolders.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TForm3::TForm3(const AppState &state, QWidget *parent)
@@ -47,8 +46,6 @@ TForm3::TForm3(const AppState &state, QWidget *parent)
     Button1->setDefault(true);
     Button2 = new QPushButton(t.caption(1), this);
     Button2->setGeometry(324, 260, 80, 26);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     const QStringList decks = DataFolders::listDeckNames(state.baseDir);
     if (decks.isEmpty()) {
@@ -59,23 +56,11 @@ TForm3::TForm3(const AppState &state, QWidget *parent)
         Label1->setText(QStringLiteral("Desks were not found.\r\nMake sure that the \"Pics\" directory exists "
                                        "and contains images."));
         Label1->show();
-        Button1->move((width() - Button1->width()) / 2 - 6, Button1->y());
-        Button1->setEnabled(true);
+        showOnlyCentredOk(this, Button1);
     } else {
-        ListBox1->addItems(decks);
-        const int at = int(decks.indexOf(state.settings.deckName));
-        if (at >= 0)
-            ListBox1->setCurrentRow(at);
-        Button1->setEnabled(at >= 0);
-        connect(ListBox1, &QListWidget::currentRowChanged, this,
-                [this](int row) { Button1->setEnabled(row >= 0); });
-        connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
-            if (ListBox1->currentRow() >= 0)
-                accept();
-        });
+        setUpChoiceList(this, ListBox1, Button1, Button2, decks, state.settings.deckName);
     }
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.center() - rect().center());
+    centreOnScreen(this);
 }
 
 DeckChoice TForm3::choice() const

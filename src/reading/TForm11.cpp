@@ -1,16 +1,15 @@
 #include "TForm11.h"
 
+#include "app/ChoiceList.h"
 #include "app/AppState.h"
 #include "cards/CardCatalogue.h"
 #include "cards/JpegReader.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TForm11::TForm11(const AppState &state, const CardSelectionRequest &request, QWidget *parent)
@@ -62,7 +61,7 @@ TForm11::TForm11(const AppState &state, const CardSelectionRequest &request, QWi
     });
     if (request.preselectedPlace >= 0)
         ClickQuer(request.preselectedPlace);
-    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void TForm11::ClickQuer(int place)

@@ -1,5 +1,6 @@
 #include "TForm4.h"
 
+#include "app/ChoiceList.h"
 #include "app/AppState.h"
 #include "app/UserMessages.h"
 #include "cards/CardCatalogue.h"
@@ -10,12 +11,10 @@
 #include "spreads/PictureBox.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TForm4::TForm4(AppState &state, const CardViewRequest &request, QWidget *parent)
     : QDialog(parent)
@@ -77,7 +76,7 @@ TForm4::TForm4(AppState &state, const CardViewRequest &request, QWidget *parent)
             BitBtn2->setEnabled(true);
         }
     });
-    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 bool TForm4::Save()

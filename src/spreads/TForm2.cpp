@@ -1,12 +1,11 @@
 #include "TForm2.h"
 
+#include "app/ChoiceList.h"
 #include "i18n/InterfaceTexts.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 TForm2::TForm2(const QStringList &spreadList, const QString &preselected, Mode mode, const InterfaceTexts &texts,
                QWidget *parent)
@@ -35,7 +34,9 @@ TForm2::TForm2(const QStringList &spreadList, const QString &preselected, Mode m
     QFont f = Label1->font();
     f.setPixelSize(16);
     Label1->setFont(f);
-    Label1->setStyleSheet(QStringLiteral("color: black;"));
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
     Label1->hide();
 
     if (spreadList.isEmpty()) {
@@ -43,23 +44,11 @@ TForm2::TForm2(const QStringList &spreadList, const QString &preselected, Mode m
         ListBox1->hide();
         Label1->setText(texts.at(119) + QStringLiteral("\r\n") + texts.at(120));
         Label1->show();
-        Button1->move((width() - Button1->width()) / 2 - 6, Button1->y());
-        Button1->setEnabled(true);
+        showOnlyCentredOk(this, Button1);
     } else {
-        ListBox1->addItems(spreadList);
-        const int at = int(spreadList.indexOf(preselected));
-        if (at >= 0)
-            ListBox1->setCurrentRow(at);
-        Button1->setEnabled(at >= 0);
+        setUpChoiceList(this, ListBox1, Button1, Button2, spreadList, preselected);
     }
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) { Button1->setEnabled(row >= 0); });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
-        if (ListBox1->currentRow() >= 0)
-            accept();
-    });
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 QString TForm2::chosenSpread() const

@@ -27,21 +27,6 @@
 
 namespace {
 
-void writeSpread(const TempBase &base, const QString &name, const QStringList &positions)
-{
-    TSpreadParser spread;
-    spread.ResetForEditor();
-    for (const QString &line : positions) {
-        const int i = spread.positionCount++;
-        spread.isSignificator[i] = line.startsWith('S');
-        spread.significatorCount += spread.isSignificator[i] ? 1 : 0;
-        spread.posX[i] = 100 * i;
-        spread.posY[i] = 10;
-        spread.meaning[i] = spread.isSignificator[i] ? line.mid(1) : line;
-    }
-    Random random;
-    base.write("Spreads/" + name + ".spread", spread.serialize(1200, random, "English"));
-}
 
 // Answers whatever modal dialog comes up, one handler per dialog type.
 class DialogAnswers : public QObject {

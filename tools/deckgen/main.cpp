@@ -15,7 +15,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: sorvel-datagen decks OUTDIR DECKTEXTS | backs OUTDIR | packs SRC OUTDIR | spreads SRC OUTDIR\n");
+    std::fprintf(stderr, "usage: sorvel-datagen decks|packs|spreads OUTDIR SOURCEDIR | backs OUTDIR\n");
     return 2;
 }
 
@@ -60,8 +60,8 @@ int main(int argc, char *argv[])
         return ok ? 0 : 1;
     }
     if (command == QLatin1String("packs") && args.size() == 4)
-        return writePacks(args.at(2), args.at(3)) ? 0 : 1;
+        return writePacks(args.at(3), args.at(2)) ? 0 : 1;
     if (command == QLatin1String("spreads") && args.size() == 4)
-        return writeSpreads(args.at(2), args.at(3)) ? 0 : 1;
+        return writeSpreads(args.at(3), args.at(2)) ? 0 : 1;
     return usage();
 }
