@@ -6,7 +6,11 @@
 #include "app/TableCanvas.h"
 #include "cards/TForm3.h"
 #include "app/UserMessages.h"
+#include "files/ReadingFile.h"
+#include "files/TForm14.h"
 #include "files/TForm9.h"
+#include "app/FileIO.h"
+#include "reading/CardText.h"
 #include "i18n/LanguagePack.h"
 #include "i18n/TForm20.h"
 #include "cards/CardCatalogue.h"
@@ -18,12 +22,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
 #include <QEventLoop>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -656,8 +664,78 @@ void TForm1::RestoreDeck()
         ScrollBox1->setGeometry(m_spreadViewRect);
     m_state.spreadViewEnlarged = false;
 }
-void TForm1::Openreading1Click() {}
-void TForm1::Savecurrentreading1Click() {}
+void TForm1::Openreading1Click()
+{
+    const QString path = UserMessages::openReadingFileName(this, m_state.readingFolder);
+    if (!path.isEmpty())
+        openReadingFile(path);
+}
+
+void TForm1::openReadingFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(QStringLiteral("No such file!"));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        showMessage(QStringLiteral("No such file!"));
+        return;
+    }
+    m_reading.openReading(bytes);
+}
+
+void TForm1::Savecurrentreading1Click()
+{
+    if (!m_reading.readingComplete()) {
+        showMessage(m_state.texts.at(92));
+        return;
+    }
+    {
+        TForm9 comments(this);
+        comments.setWindowTitle(m_state.texts.caption(112));
+        comments.Button1->setText(m_state.texts.caption(0));
+        comments.Button2->setText(m_state.texts.caption(113));
+        comments.move(mapToGlobal(QPoint((width() - comments.width()) / 2, (height() - comments.height()) / 2)));
+        m_state.readingNote = comments.exec() == 1 ? comments.Memo1->toPlainText() : QString();
+    }
+    const QString proposed = ReadingFile::proposedName(
+        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), m_state.currentSpread,
+        m_state.hasExtraCard);
+    const QString path = UserMessages::saveReadingFileName(this, m_state.readingFolder, proposed);
+    if (path.isEmpty())
+        return;
+    // Line breaks of the comments are stored as the Windows program stores them.
+    QString note = m_state.readingNote;
+    note.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!FileIO::writeWholeFile(path, m_reading.savedReading(note)))
+        showMessage(QStringLiteral("Could not write in a file."));
+}
+
+void TForm1::showDeckWarning()
+{
+    TForm14 warning(m_state.texts, this);
+    warning.exec();
+}
+
+void TForm1::showComments(const QString &comments)
+{
+    TForm9 *window = commentsWindow();
+    window->Memo1->setPlainText(textForEditing(comments));
+    if (comments.isEmpty()) {
+        window->hide();
+        return;
+    }
+    window->show();
+    activateWindow();
+}
+
+void TForm1::optionsChanged()
+{
+    syncMenuChecks();
+    updateStatusLabel();
+}
 void TForm1::Print1Click() {}
 void TForm1::Exit1Click() { close(); }
 void TForm1::Createnewspread1Click() {}

@@ -109,6 +109,12 @@ public:
     std::optional<CardChoice> chooseCard(const CardSelectionRequest &request) override;
     void openCardView(const CardViewRequest &request) override;
     void requestNewReading() override { Selectnewspread2Click(); }
+    void showDeckWarning() override;
+    void showComments(const QString &comments) override;
+    void optionsChanged() override;
+
+    // Opens a reading file without asking for it (a file named on the command line).
+    void openReadingFile(const QString &path);
 
 signals:
     void tablePainted();

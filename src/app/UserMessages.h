@@ -16,7 +16,12 @@ bool ask(QWidget *parent, const QString &text, const QString &caption);
 // Opens a file with its desktop application.
 bool openWithDesktop(const QString &path);
 
+// The reading file dialogs; empty when cancelled.
+QString openReadingFileName(QWidget *parent, const QString &folder);
+QString saveReadingFileName(QWidget *parent, const QString &folder, const QString &proposedName);
+
 // Test hooks: while set, they stand in for the real boxes and the desktop.
+void setFileHook(std::function<QString(const QString &proposed)> hook);
 void setShowHook(std::function<void(const QString &)> hook);
 void setAskHook(std::function<bool(const QString &)> hook);
 void setOpenHook(std::function<bool(const QString &)> hook);

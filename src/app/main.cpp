@@ -95,5 +95,10 @@ int main(int argc, char *argv[])
         window.setSpreadViewVisible(true);
     }
     window.show();
+    // A reading file named on the command line (a double-click in a file manager) opens at once.
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString file = parser.positionalArguments().first();
+        QTimer::singleShot(0, &window, [&window, file] { window.openReadingFile(file); });
+    }
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "cards/CardCatalogue.h"
+#include "files/ReadingFile.h"
 #include "reading/Random.h"
 #include "reading/ReadingScreen.h"
 
@@ -471,4 +472,121 @@ void ReadingEngine::AdditClick()
     if (s.additionalCard < 0)
         return;
     screen.openCardView({s.additionalCard, s.additionalReversed, s.texts.at(74)});
+}
+
+bool ReadingEngine::readingComplete() const
+{
+    return s.cardsOnTable && s.drawnCount >= s.spread.positionCount;
+}
+
+QByteArray ReadingEngine::savedReading(const QString &comments) const
+{
+    QVector<int> numbers;
+    QVector<bool> reversed;
+    for (int i = 0; i < s.deckSize; ++i) {
+        numbers.append(s.deck[i].number);
+        reversed.append(s.deck[i].reversed);
+    }
+    QVector<int> positions;
+    for (int p = 0; p < s.spread.positionCount; ++p)
+        positions.append(s.spread.cardOf[p]);
+    return ReadingFile::write(s.deckSize, s.currentSpread, numbers, reversed, positions, comments,
+                              s.settings.language);
+}
+
+void ReadingEngine::openReading(const QByteArray &fileBytes)
+{
+    const QByteArray data = ReadingFile::readBlocks(fileBytes);
+    if (data.isEmpty())
+        return;
+    const QString damaged = QStringLiteral("Could not read from file.");
+    const auto head = ReadingFile::readHead(data, s.settings.language);
+    if (!head) {
+        screen.showMessage(damaged);
+        return;
+    }
+    const int listed = ReadingFile::findSpread(s.spreadList, head->spreadName);
+    if (listed < 0) {
+        screen.showMessage(s.texts.at(108) + QStringLiteral(" '") + head->spreadName + QStringLiteral("'."));
+        return;
+    }
+    if ((head->deckSize == 23 || head->deckSize == 79) && !s.hasExtraCard) {
+        screen.showDeckWarning();
+        return;
+    }
+
+    // Everything is checked before the table changes.
+    TSpreadParser spread;
+    if (spread.LoadSpread(s.baseDir, s.spreadList[listed], screen.tableSize().width(), s.spreadCardWidth,
+                          s.settings.language)
+        != TSpreadParser::LoadResult::Ok) {
+        screen.showMessage(s.texts.at(109));
+        return;
+    }
+    const auto positions = ReadingFile::readPositions(head->rest, spread.positionCount, s.settings.language);
+    if (!positions) {
+        screen.showMessage(damaged);
+        return;
+    }
+    int deckSize = CardCatalogue::deckSizeFor(s.settings.majorOnly, s.hasExtraCard);
+    if (head->deckSize > 25 && deckSize < 25)
+        deckSize += 56;
+    else if (head->deckSize < 25 && deckSize > 25)
+        deckSize -= 56;
+    // The slots as they will lie: the file's cards, card 78 in the slots the file does not fill.
+    QVector<int> laidOut(deckSize, 78);
+    for (int j = 0; j < head->deckSize; ++j)
+        laidOut[j] = head->numbers[j];
+    for (int card : positions->cards) {
+        // A card in no slot takes the spare slot after the cards in play; with 79 in play there is none.
+        if (!laidOut.contains(card) && deckSize >= 79) {
+            screen.showMessage(damaged);
+            return;
+        }
+    }
+
+    s.currentSpread = head->spreadName;
+    s.spread = spread; // freshly loaded: no cards in it yet
+    s.cardTurned = false;
+    s.pendingSignificators = s.spread.significatorCount;
+    s.drawnCount = 0;
+    screen.restoreSpreadView();
+    screen.buildSpreadView();
+    s.manualInput = false;
+    s.shuffling = false;
+    s.autoDrawPending = false;
+    s.deckSize = deckSize;
+    s.settings.majorOnly = deckSize <= 25;
+    screen.optionsChanged();
+
+    s.layOutWithoutCut = true;
+    SetCards();
+    for (int j = 0; j < deckSize; ++j) {
+        s.deck[j].number = 78;
+        s.deck[j].reversed = false;
+    }
+    for (int j = 0; j < head->deckSize; ++j) {
+        s.deck[j].number = head->numbers[j];
+        s.deck[j].reversed = head->reversed[j];
+    }
+    screen.hideAdditionalCard();
+    s.additionalCard = -1;
+    SpeedButton2Click();
+
+    for (int k = 0; k < s.spread.positionCount; ++k) {
+        const int card = positions->cards[k];
+        int slot = slotOfCard(card);
+        if (slot < 0) {
+            slot = s.deckSize;
+            s.deck[slot].number = card;
+            s.deck[slot].reversed = false;
+        }
+        s.drawnCount = k;
+        TakeToPosition(slot);
+        OpenPosition(k);
+    }
+    s.pendingSignificators = 0;
+    screen.setPrompt(s.texts.at(116));
+    s.spreadViewToggleEnabled = true;
+    screen.showComments(positions->comments);
 }

@@ -34,6 +34,14 @@ public:
     void OpenPosition(int position);
     void AdditClick();
 
+    // Saving needs every position filled with the deck on the table.
+    bool readingComplete() const;
+    // The bytes of the reading on the table, with these comments.
+    QByteArray savedReading(const QString &comments) const;
+    // Rebuilds the reading of a file. The file is checked whole first: a damaged
+    // one is reported and leaves the table as it was.
+    void openReading(const QByteArray &fileBytes);
+
     static constexpr int LeftButton = 1;
 
     // Interface text for the position about to be dealt (index), or 65 after the last.

@@ -65,4 +65,10 @@ public:
     virtual void openCardView(const CardViewRequest &request) = 0;
     // A click on the empty table starts a new reading through the spread dialog.
     virtual void requestNewReading() = 0;
+    // The warning that a reading needs a deck with 79 cards.
+    virtual void showDeckWarning() = 0;
+    // The comments of an opened reading: shown when there are any, else hidden.
+    virtual void showComments(const QString &comments) = 0;
+    // Options changed by the reading (the deck size of an opened reading).
+    virtual void optionsChanged() = 0;
 };

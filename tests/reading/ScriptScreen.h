@@ -63,4 +63,11 @@ public:
     }
     void openCardView(const CardViewRequest &request) override { cardViews.append(request); }
     void requestNewReading() override { ++newReadingRequests; }
+    void showDeckWarning() override { ++deckWarnings; }
+    void showComments(const QString &text) override { comments = text; }
+    void optionsChanged() override { ++optionChanges; }
+
+    int deckWarnings = 0;
+    int optionChanges = 0;
+    QString comments = QStringLiteral("(none shown)");
 };
