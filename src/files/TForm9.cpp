@@ -10,6 +10,7 @@ TForm9::TForm9(QWidget *parent)
     setFixedSize(300, 220);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(8, 8, 284, 166);
+    Memo1->setTabChangesFocus(true);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(56, 184, 88, 26);
     Button2 = new QPushButton(QStringLiteral("No comments"), this);

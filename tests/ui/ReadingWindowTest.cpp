@@ -8,6 +8,7 @@
 #include "reading/TForm4.h"
 #include "spreads/PositionImage.h"
 #include "spreads/TForm2.h"
+#include "files/TForm9.h"
 #include "spreads/PictureBox.h"
 
 #include <QApplication>
@@ -251,6 +252,72 @@ TEST(CardViewWindow, SizesCaptionAndSaving)
     QFile saved(t.base.file("Pics/Velmora/7r.txt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "My own words.");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReadingFilesWindow, SaveWithCommentsThenOpenAgain)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    t.open();
+    TForm1 &w = *t.window;
+    AppState &s = w.state();
+    QString said;
+    UserMessages::setShowHook([&said](const QString &text) { said = text; });
+
+    // Nothing on the table yet: saving says so.
+    w.Savecurrentreading1Click();
+    EXPECT_EQ(said, s.texts.at(92));
+
+    s.currentSpread = "Three";
+    w.reading().startReading();
+    QTimer::singleShot(20, &w, [&w] { w.stopButton()->click(); });
+    w.shuffleButton()->click();
+    w.cutButton()->click();
+    for (int slot : {5, 15, 25}) {
+        const TCard &card = s.deck[slot];
+        QTest::mouseClick(w.table(), Qt::LeftButton, {}, QPoint(card.left + 2, card.top + 2));
+    }
+    ASSERT_TRUE(w.reading().readingComplete());
+
+    QString proposed;
+    UserMessages::setFileHook([&](const QString &name) {
+        proposed = name;
+        return t.base.file("Saved/mine.reading");
+    });
+    QTimer::singleShot(0, [] {
+        auto *comments = qobject_cast<TForm9 *>(QApplication::activeModalWidget());
+        ASSERT_NE(comments, nullptr);
+        comments->Memo1->setPlainText("Ask again in spring.\nAll is well.");
+        comments->Button1->click();
+    });
+    w.Savecurrentreading1Click();
+    EXPECT_TRUE(proposed.endsWith(" - Three"));
+    EXPECT_EQ(s.readingNote, "Ask again in spring.\nAll is well.");
+    ASSERT_TRUE(QFile::exists(t.base.file("Saved/mine.reading")));
+
+    // A second table opens it: the same cards, the comments shown beside the table.
+    Table other;
+    writeSpread(other.base, "Three", {"a", "b", "c"});
+    other.open();
+    other.window->openReadingFile(t.base.file("Saved/mine.reading"));
+    AppState &o = other.window->state();
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(o.spread.cardOf[p], s.spread.cardOf[p]);
+        EXPECT_TRUE(o.spread.faceUp[p]);
+    }
+    EXPECT_TRUE(other.window->commentsWindow()->isVisible());
+    EXPECT_EQ(other.window->commentsWindow()->Memo1->toPlainText(), "Ask again in spring.\nAll is well.");
+    EXPECT_EQ(other.window->instructionLabel()->text(), o.texts.at(116));
+
+    // A file that is not there.
+    other.window->openReadingFile(t.base.file("Saved/none.reading"));
+    EXPECT_EQ(said, "No such file!");
+    UserMessages::setShowHook({});
+    UserMessages::setFileHook({});
 }
 
 } // namespace
