@@ -213,10 +213,7 @@ void ReadingEngine::takeSignificatorsOutOfFan()
             if (s.deck[slot].number != s.spread.cardOf[p])
                 continue;
             std::swap(s.deck[slot].number, s.deck[e].number);
-            TCard &hidden = s.deck[e];
-            const QRect rect(hidden.left, hidden.top, TCard::Width, TCard::Height);
-            hidden.left = hidden.top = -100;
-            screen.cardLeftTable(rect);
+            screen.cardLeftTable(s.deck[e].Hide());
             e = n - 1 - e + t;
             t = 1 - t;
             break;
@@ -342,9 +339,7 @@ void ReadingEngine::DoRandomDraw()
 void ReadingEngine::TakeToPosition(int slot)
 {
     TCard &card = s.deck[slot];
-    const QRect rect(card.left, card.top, TCard::Width, TCard::Height);
-    card.left = card.top = -100;
-    screen.cardLeftTable(rect);
+    screen.cardLeftTable(card.Hide());
     TSpreadParser &spread = s.spread;
     if (s.drawnCount < spread.positionCount) {
         const int p = s.drawnCount;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QPainter;
 class QImage;
 
@@ -19,6 +21,13 @@ public:
     bool Contains(int x, int y) const
     {
         return left <= x && x < left + Width && top <= y && y < top + Height;
+    }
+    // Takes the sprite off the table; returns the rectangle it covered, to be repainted.
+    QRect Hide()
+    {
+        const QRect covered(left, top, Width, Height);
+        left = top = -100;
+        return covered;
     }
     // A card at left <= 0 or top <= 0 is off the table and not drawn.
     void DrawBack(QPainter &painter, const QImage &smallBack) const;

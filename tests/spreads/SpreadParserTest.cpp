@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/DataFolders.h"
 #include "reading/Deck.h"
 #include "reading/Random.h"
 #include "spreads/TSpreadParser.h"
@@ -307,6 +308,33 @@ TEST(Fan, OverlappingSpritesTheHigherIndexIsOnTop)
     deck[11].left = deck[11].top = -100; // taken from the table
     EXPECT_EQ(topCardAt(deck, 78, x, y), 10);
     EXPECT_EQ(topCardAt(deck, 78, 5, 500), -1);
+}
+
+TEST(ShippedData, EverySpreadLoadsAndHasItsMeanings)
+{
+    const QString base = QString::fromUtf8(qgetenv("SORVEL_SHIPPED_BASE"));
+    if (base.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const QStringList names = DataFolders::listSpreadNames(base);
+    EXPECT_GE(names.size(), 20);
+    for (const char *required : {"Seven Cards Ellipse", "Relationship", "Question", "Семикарточный эллипс",
+                                 "Отношения", "Вопрос", "Celtic Cross", "Three Cards"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(required))) << required;
+    for (const QString &name : names) {
+        for (int width : {1280, 1920}) {
+            TSpreadParser spread;
+            ASSERT_EQ(spread.LoadSpread(base, name, width, 87, "Russian"), TSpreadParser::LoadResult::Ok)
+                << name.toStdString();
+            EXPECT_GT(spread.positionCount, 0);
+            for (int i = 0; i < spread.positionCount; ++i) {
+                EXPECT_FALSE(spread.meaning[i].isEmpty());
+                EXPECT_FALSE(spread.meaning[i].contains(QChar::ReplacementCharacter));
+                // Laid out inside the spread view of the table.
+                EXPECT_GE(spread.posX[i], 0) << name.toStdString();
+                EXPECT_LE(spread.posX[i] + 113, width - 150) << name.toStdString();
+            }
+        }
+    }
 }
 
 TEST(Fan, ContainsIsHalfOpen)

@@ -321,3 +321,47 @@ TEST(ReadingFilesWindow, SaveWithCommentsThenOpenAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReadingWindow, ClosingDuringTheShuffleEndsItAndWritesTheSettings)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    t.open();
+    TForm1 &w = *t.window;
+    w.state().currentSpread = "Three";
+    w.reading().startReading();
+    QTimer::singleShot(30, &w, [&w] { w.close(); });
+    w.shuffleButton()->click(); // returns once the close has ended the loop
+    EXPECT_FALSE(w.state().shuffling);
+    EXPECT_FALSE(w.isVisible());
+    QSettings reread(t.base.file("store.ini"), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("cutdeck").toString(), "yes");
+}
+
+TEST(ReadingWindow, SwitchingAutomaticDrawDuringAReadingSays44Or45)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    t.open();
+    TForm1 &w = *t.window;
+    QStringList texts(139, QString());
+    texts[44] = "off now";
+    texts[45] = "on now";
+    w.state().texts.replace(texts);
+    QStringList said;
+    UserMessages::setShowHook([&said](const QString &text) { said << text; });
+    w.Drawcardsautomatically1Click(); // no reading under way: silent
+    EXPECT_TRUE(said.isEmpty());
+    w.state().currentSpread = "Three";
+    w.reading().startReading();
+    const bool pending = w.state().autoDrawPending;
+    w.Drawcardsautomatically1Click();
+    w.Drawcardsautomatically1Click();
+    EXPECT_EQ(said, (QStringList {"off now", "on now"}));
+    EXPECT_EQ(w.state().autoDrawPending, pending); // the reading under way keeps its way
+    UserMessages::setShowHook({});
+}
+
+} // namespace
