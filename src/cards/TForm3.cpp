@@ -15,7 +15,7 @@ TForm3::TForm3(const AppState &state, QWidget *parent)
 {
     const InterfaceTexts &t = state.texts;
     setWindowTitle(t.caption(19));
-    setFixedSize(420, 300);
+    setFixedSize(480, 300);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(16, 16, 200, 228);
@@ -23,7 +23,7 @@ TForm3::TForm3(const AppState &state, QWidget *parent)
     auto group = [this](QGroupBox *&box, const QString &caption, int y, QRadioButton *&a, const QString &ta,
                         QRadioButton *&b, const QString &tb) {
         box = new QGroupBox(caption, this);
-        box->setGeometry(232, y, 172, 110);
+        box->setGeometry(232, y, 232, 110);
         auto *layout = new QVBoxLayout(box);
         a = new QRadioButton(ta, box);
         b = new QRadioButton(tb, box);
@@ -42,10 +42,10 @@ TForm3::TForm3(const AppState &state, QWidget *parent)
     Label1->hide();
 
     Button1 = new QPushButton(t.caption(0), this);
-    Button1->setGeometry(232, 260, 80, 26);
+    Button1->setGeometry(292, 260, 80, 26);
     Button1->setDefault(true);
     Button2 = new QPushButton(t.caption(1), this);
-    Button2->setGeometry(324, 260, 80, 26);
+    Button2->setGeometry(384, 260, 80, 26);
 
     const QStringList decks = DataFolders::listDeckNames(state.baseDir);
     if (decks.isEmpty()) {

@@ -28,8 +28,10 @@ TForm11::TForm11(const AppState &state, const CardSelectionRequest &request, QWi
     Image1->setScaledContents(true);
     Image1->hide();
     RadioGroup1 = new QGroupBox(state.texts.caption(118), this);
-    RadioGroup1->setGeometry(200, 16, 161, 64);
+    RadioGroup1->setGeometry(200, 8, 161, 72);
     auto *layout = new QVBoxLayout(RadioGroup1);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setSpacing(2);
     straightButton = new QRadioButton(state.texts.caption(76), RadioGroup1);
     reversedButton = new QRadioButton(state.texts.caption(77), RadioGroup1);
     layout->addWidget(straightButton);
