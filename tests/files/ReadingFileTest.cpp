@@ -17,32 +17,16 @@
 
 namespace {
 
-QStringList numberedTexts()
-{
-    QStringList t;
-    for (int i = 0; i < 139; ++i)
-        t << QStringLiteral("t%1").arg(i);
-    return t;
-}
-
-struct Table {
-    TempBase base;
-    AppState state;
-    ScriptScreen screen;
-    ReadingEngine engine {state, screen};
-
+struct Table : ScriptedTable {
     explicit Table(bool extraCard = false)
+        : ScriptedTable([extraCard](const TempBase &base) {
+            writeSpread(base, "Three Cards", {"past", "present", "future"});
+            writeSpread(base, "Pair", {"Syou", "them", "bond"});
+            if (extraCard)
+                base.write("Pics/Velmora/78.jpg", makeJpeg(4, 4));
+        })
     {
-        writeSpread(base, "Three Cards", {"past", "present", "future"});
-        writeSpread(base, "Pair", {"Syou", "them", "bond"});
-        if (extraCard)
-            base.write("Pics/Velmora/78.jpg", makeJpeg(4, 4));
-        QSettings store(base.file("store.ini"), QSettings::IniFormat);
-        initialiseState(state, base.path(), store);
-        state.texts.replace(numberedTexts());
-        Random::instance().pinSeed(7);
     }
-    ~Table() { Random::instance().unpinSeed(); }
 
     // A complete reading, dealt by clicks on the fan.
     void deal(const QString &spread)

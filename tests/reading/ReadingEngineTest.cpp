@@ -15,29 +15,7 @@
 namespace {
 
 
-QStringList numberedTexts()
-{
-    QStringList t;
-    for (int i = 0; i < 139; ++i)
-        t << QStringLiteral("t%1").arg(i);
-    return t;
-}
-
-struct Reading {
-    TempBase base;
-    AppState state;
-    ScriptScreen screen;
-    ReadingEngine engine {state, screen};
-
-    Reading()
-    {
-        QSettings store(base.file("store.ini"), QSettings::IniFormat);
-        initialiseState(state, base.path(), store);
-        state.texts.replace(numberedTexts());
-        Random::instance().pinSeed(42);
-    }
-    ~Reading() { Random::instance().unpinSeed(); }
-
+struct Reading : ScriptedTable {
     void start(const QString &spread, const QStringList &positions)
     {
         writeSpread(base, spread, positions);

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "TestSupport.h"
+
+#include "app/AppState.h"
+#include "reading/Random.h"
+#include "reading/ReadingEngine.h"
 #include "reading/ReadingScreen.h"
+
+#include <QSettings>
 
 #include <QStringList>
 
@@ -70,4 +77,34 @@ public:
     int deckWarnings = 0;
     int optionChanges = 0;
     QString comments = QStringLiteral("(none shown)");
+};
+
+// Interface texts that name themselves: entry N reads "tN".
+inline QStringList numberedTexts()
+{
+    QStringList t;
+    for (int i = 0; i < 139; ++i)
+        t << QStringLiteral("t%1").arg(i);
+    return t;
+}
+
+// A table without windows on a temporary data folder: the reading logic, its
+// scripted screen, numbered texts and a pinned random generator.
+struct ScriptedTable {
+    TempBase base;
+    AppState state;
+    ScriptScreen screen;
+    ReadingEngine engine {state, screen};
+
+    // prepare writes the files the table should find at start.
+    explicit ScriptedTable(const std::function<void(const TempBase &)> &prepare = {})
+    {
+        if (prepare)
+            prepare(base);
+        QSettings store(base.file("store.ini"), QSettings::IniFormat);
+        initialiseState(state, base.path(), store);
+        state.texts.replace(numberedTexts());
+        Random::instance().pinSeed(42);
+    }
+    ~ScriptedTable() { Random::instance().unpinSeed(); }
 };
