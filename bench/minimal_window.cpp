@@ -17,7 +17,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), QColor(17, 85, 17));
-        if (!m_done) {
+        if (!m_done && !qApp->arguments().contains(QStringLiteral("--stay"))) {
             m_done = true;
             QTimer::singleShot(0, window(), &QWidget::close);
         }
