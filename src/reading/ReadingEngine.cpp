@@ -68,6 +68,9 @@ void ReadingEngine::startReading()
     screen.restoreSpreadView();
     screen.setSpreadViewVisible(false);
     screen.setLeftColumnVisible(false);
+    // The last reading's additional card does not belong to the new one.
+    screen.hideAdditionalCard();
+    s.additionalCard = -1;
     s.spread.ResetReading();
     s.cardTurned = false;
     recomputeDeckSize(s);

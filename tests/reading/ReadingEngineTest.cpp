@@ -141,6 +141,13 @@ TEST(Reading, AdditionalCardOnlyAfterATurn)
     r.engine.AdditClick();
     EXPECT_EQ(r.screen.cardViews.last().heading, "t74");
     EXPECT_EQ(r.screen.cardViews.last().card, card);
+
+    // A new reading starts without the old additional card.
+    r.start("One", {"answer"});
+    EXPECT_FALSE(r.screen.additionalShown);
+    const int views = int(r.screen.cardViews.size());
+    r.engine.AdditClick();
+    EXPECT_EQ(r.screen.cardViews.size(), views);
 }
 
 TEST(Reading, TwoSignificatorsAreChosenFirstAndLeaveTheFanEnds)
