@@ -127,9 +127,9 @@ void TForm1::buildMenu()
     m_readingsMenu->addSeparator();
     item(m_readingsMenu, "Exit1", {}, &TForm1::Exit1Click);
 
-    m_startReadingItem = bar->addAction(QString());
-    m_startReadingItem->setObjectName("SelectlayoutF11");
-    connect(m_startReadingItem, &QAction::triggered, this, &TForm1::SelectlayoutF11Click);
+    QAction *startReading = bar->addAction(QString());
+    startReading->setObjectName("SelectlayoutF11");
+    connect(startReading, &QAction::triggered, this, &TForm1::SelectlayoutF11Click);
 
     m_spreadsMenu = bar->addMenu(QString());
     item(m_spreadsMenu, "Createnewspread1", Qt::Key_F3, &TForm1::Createnewspread1Click);
@@ -356,28 +356,30 @@ void TForm1::FormClose()
     shutDownState(m_state, *m_store);
 }
 
-// Commands that come with later work exist in the menu and do nothing yet.
 void TForm1::SelectlayoutF12Click() { Selectnewspread2Click(); }
 void TForm1::SelectlayoutF11Click() { Selectnewspread2Click(); }
 
-void TForm1::Selectnewspread2Click()
+bool TForm1::chooseCurrentSpread(int mode)
 {
-    TForm2 dialog(m_state.spreadList, m_state.currentSpread, TForm2::Mode::Reading, m_state.texts, this);
+    TForm2 dialog(m_state.spreadList, m_state.currentSpread, TForm2::Mode(mode), m_state.texts, this);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return false;
+    // With no spreads to choose from OK keeps the current one.
     if (!dialog.chosenSpread().isEmpty())
         m_state.currentSpread = dialog.chosenSpread();
-    m_reading.startReading();
+    return true;
+}
+
+void TForm1::Selectnewspread2Click()
+{
+    if (chooseCurrentSpread(int(TForm2::Mode::Reading)))
+        m_reading.startReading();
 }
 
 void TForm1::Input1Click()
 {
-    TForm2 dialog(m_state.spreadList, m_state.currentSpread, TForm2::Mode::ManualInput, m_state.texts, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!dialog.chosenSpread().isEmpty())
-        m_state.currentSpread = dialog.chosenSpread();
-    m_reading.startManualInput();
+    if (chooseCurrentSpread(int(TForm2::Mode::ManualInput)))
+        m_reading.startManualInput();
 }
 
 QSize TForm1::positionImageSize() const
@@ -435,20 +437,21 @@ void TForm1::showPositionFace(int position)
         ShowReversedImage(position);
         return;
     }
-    const QImage face = CardPictures::cardFace(
-        CardCatalogue::imagePath(m_state.baseDir, m_state.settings.deckName, m_state.spread.cardOf[position]),
-        positionImageSize(), false);
-    if (!face.isNull())
-        m_positionImages[position]->setPicture(face);
+    showFace(position, false);
 }
 
 void TForm1::ShowReversedImage(int position)
 {
-    if (position < 0 || position >= m_positionImages.size())
-        return;
+    if (position >= 0 && position < m_positionImages.size())
+        showFace(position, true);
+}
+
+void TForm1::showFace(int position, bool reversed)
+{
+    // A picture that cannot be read leaves the card back in place.
     const QImage face = CardPictures::cardFace(
         CardCatalogue::imagePath(m_state.baseDir, m_state.settings.deckName, m_state.spread.cardOf[position]),
-        positionImageSize(), true);
+        positionImageSize(), reversed);
     if (!face.isNull())
         m_positionImages[position]->setPicture(face);
 }
@@ -736,8 +739,11 @@ void TForm1::optionsChanged()
     syncMenuChecks();
     updateStatusLabel();
 }
-void TForm1::Print1Click() {}
+
 void TForm1::Exit1Click() { close(); }
+
+// Commands that come with later work exist in the menu and do nothing yet.
+void TForm1::Print1Click() {}
 void TForm1::Createnewspread1Click() {}
 void TForm1::Editspread1Click() {}
 void TForm1::RemoveDeck1Click()

@@ -132,6 +132,9 @@ private:
     void paintTable(QPainter &p);
     QColor tableColor() const;
     void FormClose();
+    // The spread dialog in the given TForm2::Mode; false when cancelled.
+    bool chooseCurrentSpread(int mode);
+    void showFace(int position, bool reversed);
     // Shows the canvas now: animation frames must reach the screen before the next wait.
     void flushTable(const QRect &rect);
 
@@ -165,5 +168,4 @@ private:
     QMenu *m_viewMenu = nullptr;
     QMenu *m_optionsMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
-    QAction *m_startReadingItem = nullptr;
 };

@@ -56,6 +56,15 @@ void ReadingEngine::MakeSpreadAndImages()
     screen.buildSpreadView();
 }
 
+void ReadingEngine::showButtons(bool shuffle, bool stop, bool stopEnabled, bool cut)
+{
+    s.shuffleVisible = shuffle;
+    s.stopVisible = stop;
+    s.stopEnabled = stopEnabled;
+    s.cutVisible = cut;
+    screen.updateButtons();
+}
+
 void ReadingEngine::startReading()
 {
     s.shuffling = false;
@@ -63,8 +72,7 @@ void ReadingEngine::startReading()
     s.manualInput = false;
     s.layOutWithoutCut = false;
     s.spreadViewToggleEnabled = false;
-    s.shuffleVisible = s.stopVisible = s.stopEnabled = s.cutVisible = false;
-    screen.updateButtons();
+    showButtons(false, false, false, false);
     screen.restoreSpreadView();
     screen.setSpreadViewVisible(false);
     screen.setLeftColumnVisible(false);
@@ -84,11 +92,7 @@ void ReadingEngine::startReading()
             return; // cancelled: only the pile stays; a click starts again
     }
     s.autoDrawPending = s.settings.drawAuto;
-    s.shuffleVisible = true;
-    s.stopVisible = true;
-    s.stopEnabled = false;
-    s.cutVisible = false;
-    screen.updateButtons();
+    showButtons(true, true, false, false);
 }
 
 void ReadingEngine::startManualInput()
@@ -158,11 +162,7 @@ void ReadingEngine::SpeedButton1Click()
 void ReadingEngine::SpeedButton2Click()
 {
     s.shuffling = false;
-    s.shuffleVisible = false;
-    s.stopVisible = false;
-    s.stopEnabled = false;
-    s.cutVisible = true;
-    screen.updateButtons();
+    showButtons(false, false, false, true);
     screen.repaintTable();
     if (s.layOutWithoutCut || s.manualInput || !s.settings.cutDeck)
         Piling(10, 10);

@@ -49,6 +49,7 @@ public:
     QString nextPositionPrompt() const;
 
 private:
+    void showButtons(bool shuffle, bool stop, bool stopEnabled, bool cut);
     void chooseCardFor(int position);
     void takeSignificatorsOutOfFan();
     bool cardInSpread(int card) const;
