@@ -1,8 +1,8 @@
 // Two measurements of the reading, each against its floor in the same run:
 //   shuffle  - CPU time spent during a two-second shuffle animation, against its wall time
 //   cardview - opening the enlarged card view, against decoding the same JPEG with libjpeg alone
-#include "app/TForm1.h"
-#include "reading/TForm4.h"
+#include "gui/table/TableWindow.h"
+#include "gui/cards/CardViewDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,17 +52,18 @@ double medianOf(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-int shuffleBench(TForm1 &table)
+int shuffleBench(TableWindow &table)
 {
-    AppState &s = table.state();
-    s.currentSpread.clear();
-    table.reading().startReading();
+    table.reading().spreadName.clear();
+    table.engine().startReading();
     QElapsedTimer wall;
     double cpuStart = 0;
     QTimer::singleShot(2000, &table, [&table] { table.stopButton()->click(); });
     wall.start();
     cpuStart = cpuSeconds();
-    table.shuffleButton()->click(); // returns when Stop has been clicked
+    table.shuffleButton()->click();
+    while (table.reading().shuffling)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double cpu = cpuSeconds() - cpuStart;
     const double seconds = wall.nsecsElapsed() / 1e9;
     std::printf("shuffle: %.2f s of animation used %.3f s of CPU: %.1f %% of one core (goal: at most 10 %%)\n",
@@ -70,10 +71,10 @@ int shuffleBench(TForm1 &table)
     return 0;
 }
 
-int cardViewBench(TForm1 &table, const QString &base)
+int cardViewBench(TableWindow &table)
 {
-    AppState &s = table.state();
-    const QString path = base + QStringLiteral("/Pics/") + s.settings.deckName + QStringLiteral("/13.jpg");
+    Session &s = table.session();
+    const QString path = s.folders.cardPicture(s.settings.deckName, 13);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "no card picture at %s\n", qPrintable(path));
@@ -89,7 +90,7 @@ int cardViewBench(TForm1 &table, const QString &base)
 
         t.restart();
         {
-            TForm4 card(s, {13, i % 2 == 1, QStringLiteral("The heart of the matter")}, &table);
+            CardViewDialog card(s, {13, i % 2 == 1, QStringLiteral("The heart of the matter")}, &table);
             built.push_back(t.nsecsElapsed() / 1e6);
             card.show();
             QApplication::processEvents();
@@ -117,8 +118,8 @@ int main(int argc, char *argv[])
     QTemporaryDir settingsDir;
     QSettings store(settingsDir.filePath(QStringLiteral("bench.ini")), QSettings::IniFormat);
     store.setValue(QStringLiteral("language"), QStringLiteral("English"));
-    TForm1 table(args[2], &store);
+    TableWindow table(args[2], &store);
     table.show();
     QApplication::processEvents();
-    return args[1] == QLatin1String("shuffle") ? shuffleBench(table) : cardViewBench(table, args[2]);
+    return args[1] == QLatin1String("shuffle") ? shuffleBench(table) : cardViewBench(table);
 }

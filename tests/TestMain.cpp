@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#ifdef SORVEL_UI_TESTS
+#ifdef SORVEL_GUI_TESTS
 #include <QApplication>
 using App = QApplication;
 #else

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "reading/Random.h"
-#include "spreads/TSpreadParser.h"
+#include "core/common/Random.h"
+#include "core/spreads/SpreadFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,18 +30,17 @@ void TempBase::mkdir(const QString &relative) const
 
 void writeSpread(const TempBase &base, const QString &name, const QStringList &positions)
 {
-    TSpreadParser spread;
-    spread.ResetForEditor();
+    Spread spread;
     for (const QString &line : positions) {
-        const int i = spread.positionCount++;
-        spread.isSignificator[i] = line.startsWith('S');
-        spread.significatorCount += spread.isSignificator[i] ? 1 : 0;
-        spread.posX[i] = 100 * i;
-        spread.posY[i] = 10;
-        spread.meaning[i] = spread.isSignificator[i] ? line.mid(1) : line;
+        SpreadPosition p;
+        p.significator = line.startsWith('S');
+        p.x = 100 * int(spread.positions.size());
+        p.y = 10;
+        p.meaning = p.significator ? line.mid(1) : line;
+        spread.positions.append(p);
     }
     Random random;
-    base.write("Spreads/" + name + ".spread", spread.serialize(1200, random, "English"));
+    base.write("Spreads/" + name + ".spread", SpreadFile::write(spread, false, random, "English"));
 }
 
 QByteArray makeJpeg(int width, int height)

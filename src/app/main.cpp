@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "gui/table/TableWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -83,15 +83,15 @@ int main(int argc, char *argv[])
 
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(SettingsOrganization),
                     QLatin1String(SettingsApplication));
-    TForm1 window(baseDir, &store);
+    TableWindow window(baseDir, &store);
     closeOnTerminate(&window);
     if (parser.isSet(benchOption)) {
-        QObject::connect(&window, &TForm1::tablePainted, &window,
+        QObject::connect(&window, &TableWindow::tablePainted, &window,
                          [&window] { QTimer::singleShot(0, &window, &QWidget::close); });
     }
     if (parser.isSet(benchSpreadOption)) {
-        window.state().currentSpread = parser.value(benchSpreadOption);
-        window.reading().MakeSpreadAndImages();
+        window.reading().spreadName = parser.value(benchSpreadOption);
+        window.engine().loadSpreadView();
         window.setSpreadViewVisible(true);
     }
     window.show();

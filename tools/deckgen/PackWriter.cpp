@@ -1,6 +1,6 @@
 #include "PackWriter.h"
 
-#include "i18n/TextCodec.h"
+#include "core/files/TextCodec.h"
 
 #include <QDir>
 #include <QDirIterator>

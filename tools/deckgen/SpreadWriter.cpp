@@ -1,7 +1,7 @@
 #include "SpreadWriter.h"
 
-#include "reading/Random.h"
-#include "spreads/TSpreadParser.h"
+#include "core/common/Random.h"
+#include "core/spreads/SpreadFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,35 +11,34 @@
 
 namespace {
 
-bool readSource(const QString &path, TSpreadParser &spread)
+bool readSource(const QString &path, Spread &spread)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    spread.ResetForEditor();
+    spread = Spread();
     const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const int i = spread.positionCount;
-        if (i >= TSpreadParser::MaxPositions)
+        if (spread.positionCount() >= Spread::MaxPositions)
             return false;
+        SpreadPosition position;
         if (line.startsWith(QLatin1Char('S'))) {
-            spread.isSignificator[i] = true;
-            ++spread.significatorCount;
+            position.significator = true;
             line.remove(0, 1);
         }
         const QStringList parts = line.split(QLatin1Char(','));
         bool okX = false, okY = false;
         if (parts.size() < 3)
             return false;
-        spread.posX[i] = parts.at(0).trimmed().toInt(&okX);
-        spread.posY[i] = parts.at(1).trimmed().toInt(&okY);
+        position.x = parts.at(0).trimmed().toInt(&okX);
+        position.y = parts.at(1).trimmed().toInt(&okY);
         if (!okX || !okY)
             return false;
-        spread.meaning[i] = line.section(QLatin1Char(','), 2).trimmed();
-        ++spread.positionCount;
+        position.meaning = line.section(QLatin1Char(','), 2).trimmed();
+        spread.positions.append(position);
     }
     return true;
 }
@@ -56,7 +55,7 @@ bool writeSpreads(const QString &sourceDir, const QString &targetDir)
     for (const QString &language : languages) {
         const QDir dir(sourceDir + QLatin1Char('/') + language);
         for (const QString &file : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-            TSpreadParser spread;
+            Spread spread;
             if (!readSource(dir.filePath(file), spread)) {
                 std::fprintf(stderr, "bad spread source %s\n", qPrintable(dir.filePath(file)));
                 ok = false;
@@ -64,7 +63,7 @@ bool writeSpreads(const QString &sourceDir, const QString &targetDir)
             }
             const QString name = file.chopped(4);
             QSaveFile out(targetDir + QLatin1Char('/') + name + QStringLiteral(".spread"));
-            const QByteArray bytes = spread.serialize(1200, random, language);
+            const QByteArray bytes = SpreadFile::write(spread, false, random, language);
             ok &= out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
         }
     }

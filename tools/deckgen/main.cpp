@@ -4,7 +4,7 @@
 #include "PackWriter.h"
 #include "SpreadWriter.h"
 
-#include "cards/CardCatalogue.h"
+#include "core/cards/CardCatalogue.h"
 
 #include <QDir>
 #include <QGuiApplication>

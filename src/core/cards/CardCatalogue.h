@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/cards/CardNumbers.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class DataFolders;
+
+// What a card is for the whole program: its title, picture and explanation,
+// and which cards are in play.
+namespace CardCatalogue {
+
+inline constexpr int MaxCards = Card::Count;
+
+bool deckHasExtraCard(const DataFolders &folders, const QString &deckName);
+
+// 22, 23, 78 or 79.
+int deckSizeFor(bool majorArcanaOnly, bool hasExtraCard);
+
+// The card numbers in play: 0 .. deckSize-1, except that a 23-card deck plays 78 instead of 22.
+QVector<int> cardsInPlay(int deckSize);
+
+// The deck's own text, else the language pack's, else English's; empty files
+// count as absent in the deck folder.
+QString explanationText(const DataFolders &folders, const QString &deckName, const QString &language, int card,
+                        bool reversed);
+
+// Fills titles (79 entries) from the text of a Cards.lng. Titles the text does
+// not reach keep what they held.
+void applyCardsLng(QStringList &titles, const QString &text, bool strengthIsEleven, bool newAgeCourtNames);
+
+// The built-in titles of the 79-card deck "Amberlune".
+const QStringList &amberluneTitles();
+
+// Loads the titles for the current deck and language: the built-in list for a
+// deck with a 79th card, else Cards.lng of the language, else of English.
+void setTitles(QStringList &titles, const DataFolders &folders, const QString &language, bool hasExtraCard,
+               bool strengthIsEleven, bool newAgeCourtNames);
+
+// Card lists show Justice and Strength in each other's place while Strength is XI.
+int cardAtDisplayPlace(int place, bool strengthIsEleven);
+
+} // namespace CardCatalogue

@@ -1,0 +1,104 @@
+#include "core/i18n/InterfaceTexts.h"
+
+#include <QHash>
+
+static size_t qHash(Text text, size_t seed = 0) { return ::qHash(int(text), seed); }
+
+InterfaceTexts::InterfaceTexts()
+{
+    // A pack shorter than the texts in use still leaves every lookup in range.
+    for (int i = 0; i < 126; ++i)
+        m_entries.append(QString());
+}
+
+QString InterfaceTexts::at(Text text) const
+{
+    const int n = int(text);
+    return n >= 0 && n < m_entries.size() ? m_entries.at(n) : QString();
+}
+
+QString InterfaceTexts::caption(Text text) const
+{
+    return m_packLoaded ? at(text) : builtIn(text);
+}
+
+void InterfaceTexts::replace(const QStringList &entries)
+{
+    m_entries = entries;
+    m_packLoaded = true;
+}
+
+QString InterfaceTexts::builtIn(Text text)
+{
+    static const QHash<Text, QString> defaults = {
+        {Text::Ok, QStringLiteral("OK")},
+        {Text::Cancel, QStringLiteral("Cancel")},
+        {Text::ReadingsMenu, QStringLiteral("Readings")},
+        {Text::StartItem, QStringLiteral("Start...")},
+        {Text::OpenItem, QStringLiteral("Open...")},
+        {Text::Save, QStringLiteral("Save...")},
+        {Text::InputItem, QStringLiteral("Input...")},
+        {Text::PrintItem, QStringLiteral("Print...")},
+        {Text::ExitItem, QStringLiteral("Exit")},
+        {Text::StartReadingItem, QStringLiteral("Start reading...")},
+        {Text::SpreadsMenu, QStringLiteral("Spreads")},
+        {Text::CreateSpreadItem, QStringLiteral("Create new...")},
+        {Text::EditSpreadItem, QStringLiteral("Edit...")},
+        {Text::ViewMenu, QStringLiteral("View")},
+        {Text::ToggleSpreadViewItem, QStringLiteral("Toggle spread view")},
+        {Text::BackgroundColourItem, QStringLiteral("Background color...")},
+        {Text::DefaultBackgroundItem, QStringLiteral("Default background")},
+        {Text::ShowSpreadTipsItem, QStringLiteral("Show spread tips")},
+        {Text::OptionsMenu, QStringLiteral("Options")},
+        {Text::SelectDeck, QStringLiteral("Select deck...")},
+        {Text::MajorArcanaOnlyItem, QStringLiteral("Major Arcana only")},
+        {Text::UseReversedItem, QStringLiteral("Use reverse positions")},
+        {Text::DrawAutomaticallyItem, QStringLiteral("Draw cards automatically")},
+        {Text::CutInThreePilesItem, QStringLiteral("Cut deck in 3 piles")},
+        {Text::ImageSettingsItem, QStringLiteral("Enlarged image settings...")},
+        {Text::HelpMenu, QStringLiteral("Help")},
+        {Text::HelpContentsItem, QStringLiteral("Contents")},
+        {Text::About, QStringLiteral("About...")},
+        {Text::SelectSpread, QStringLiteral("Select spread")},
+        {Text::AddPosition, QStringLiteral("Add")},
+        {Text::DeletePosition, QStringLiteral("Delete")},
+        {Text::PositionExplanation, QStringLiteral("Explanation")},
+        {Text::CourtCardsGroup, QStringLiteral("Court Arcana")},
+        {Text::StrengthGroup, QStringLiteral("\"Strength\" Arcana")},
+        {Text::TraditionalCourtNames, QStringLiteral("Traditional sequence")},
+        {Text::NewAgeCourtNames, QStringLiteral("New Age sequence")},
+        {Text::ImageSettingsCaption, QStringLiteral("Image settings")},
+        {Text::ImageSettingsHint, QStringLiteral("You can enter the desired image size, resize the whole window and the text field  by the mouse cursor.")},
+        {Text::WidthLabel, QStringLiteral("Width:")},
+        {Text::HeightLabel, QStringLiteral("Height:")},
+        {Text::Apply, QStringLiteral("Apply")},
+        {Text::TextField, QStringLiteral("Text field")},
+        {Text::DoNotReverse, QStringLiteral("Do not reverse this image")},
+        {Text::DoNotEnlarge, QStringLiteral("Do not enlarge this image")},
+        {Text::Shuffle, QStringLiteral("Shuffle")},
+        {Text::Stop, QStringLiteral("Stop")},
+        {Text::CutDeckButton, QStringLiteral("Cut deck")},
+        {Text::Close, QStringLiteral("Close")},
+        {Text::SaveWithDeck, QStringLiteral("Save with current deck")},
+        {Text::SaveAsDefault, QStringLiteral("Save as default meaning")},
+        {Text::Upright, QStringLiteral("Straight")},
+        {Text::Reversed, QStringLiteral("Reversed")},
+        {Text::PrintSettingsCaption, QStringLiteral("Print settings")},
+        {Text::WordProcessorFormat, QStringLiteral("In MS Word format")},
+        {Text::HtmlFormat, QStringLiteral("In HTML format")},
+        {Text::PrintSpreadView, QStringLiteral("Print spread view")},
+        {Text::SchematicView, QStringLiteral("Just schematic view")},
+        {Text::SmallCardImages, QStringLiteral("With small card images")},
+        {Text::FullSizeCardImages, QStringLiteral("Print full size card images")},
+        {Text::PrintExplanations, QStringLiteral("Print card explanations")},
+        {Text::HtmlCommentsLabel, QStringLiteral("Comments for HTML format (if necessary):")},
+        {Text::Comments, QStringLiteral("Comments")},
+        {Text::NoComments, QStringLiteral("No comments")},
+        {Text::PositionGroup, QStringLiteral("Position")},
+        {Text::ExplanationCaption, QStringLiteral("Explanation: card ")},
+        {Text::Language, QStringLiteral("Language")},
+        {Text::CutDeckItem, QStringLiteral("Cut deck")},
+        {Text::OfficeSuiteFormat, QStringLiteral("In OpenOffice format")},
+    };
+    return defaults.value(text);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The interface texts the program uses, by their line in a pack's List.lng
+// (counted from 0). The numbers are the pack format: never renumber.
+enum class Text : int {
+    Ok = 0,
+    Cancel = 1,
+    ReadingsMenu = 2,
+    StartItem = 3,
+    OpenItem = 4,
+    Save = 5, // the menu item, the card view's button and the save dialog's caption
+    InputItem = 6,
+    PrintItem = 7,
+    ExitItem = 8,
+    StartReadingItem = 9,
+    SpreadsMenu = 10,
+    CreateSpreadItem = 11,
+    EditSpreadItem = 12,
+    ViewMenu = 13,
+    ToggleSpreadViewItem = 14,
+    BackgroundColourItem = 15,
+    DefaultBackgroundItem = 16,
+    ShowSpreadTipsItem = 17,
+    OptionsMenu = 18,
+    SelectDeck = 19, // the menu item and the deck dialog's caption
+    MajorArcanaOnlyItem = 20,
+    UseReversedItem = 21,
+    DrawAutomaticallyItem = 22,
+    CutInThreePilesItem = 23,
+    ImageSettingsItem = 24,
+    HelpMenu = 27,
+    HelpContentsItem = 28,
+    About = 29,
+    SelectSpread = 31,
+    ForManualInputSuffix = 32,
+    NewSpreadCaption = 33,
+    ToEditSuffix = 34,
+    EditSpreadCaption = 35,
+    AddPosition = 36,
+    DeletePosition = 37,
+    PositionExplanation = 38,
+    CourtCardsGroup = 40,
+    StrengthGroup = 41,
+    TraditionalCourtNames = 42,
+    NewAgeCourtNames = 43,
+    AutoDrawOffNotice = 44,
+    AutoDrawOnNotice = 45,
+    ImageSettingsCaption = 46,
+    ImageSettingsHint = 47,
+    WidthLabel = 48,
+    HeightLabel = 49,
+    Apply = 50,
+    TextField = 51,
+    DoNotReverse = 52,
+    DoNotEnlarge = 53,
+    Shuffle = 62,
+    Stop = 63,
+    CutDeckButton = 64,
+    SpreadCompleted = 65,
+    FirstCardPrompt = 66,
+    SecondCardPrompt = 67,
+    ThirdCardPrompt = 68,
+    NthCardPromptBefore = 69,
+    NthCardPromptAfter = 70,
+    Close = 71,
+    SaveWithDeck = 72,
+    SaveAsDefault = 73,
+    AdditionalCardHeading = 74,
+    ManualInputPrompt = 75,
+    Upright = 76,
+    Reversed = 77,
+    ReversedInTitle = 78,
+    CardAlreadyInSpread = 79,
+    SignificatorCaption = 80,
+    PrintSettingsCaption = 81,
+    WordProcessorFormat = 82,
+    HtmlFormat = 83,
+    PrintSpreadView = 84,
+    SchematicView = 85,
+    SmallCardImages = 86,
+    FullSizeCardImages = 87,
+    PrintExplanations = 88,
+    HtmlCommentsLabel = 89,
+    ReadingIncomplete = 92,
+    ExtraCardWarning = 106,
+    ExtraCardWarningMore = 107,
+    SpreadNotInstalled = 108,
+    SpreadUnreadable = 109,
+    Comments = 112,
+    NoComments = 113,
+    MajorArcanaOnlyIndicator = 115,
+    ReadingOpenedPrompt = 116,
+    PositionCaption = 117,
+    PositionGroup = 118,
+    NoSpreads = 119,
+    NoSpreadsMore = 120,
+    SpreadWithoutPositions = 121,
+    PositionsWithoutMeaning = 122,
+    NotAWholeNumber = 125,
+    SaveEditedTextQuestion = 126,
+    SaveEditedTextCaption = 127,
+    SignificatorMeaning = 128,
+    ExplanationCaption = 129,
+    Language = 130,
+    CutDeckItem = 137,
+    OfficeSuiteFormat = 138,
+};
+
+// The interface texts of the current language. Before a pack is loaded it holds
+// 126 empty entries and windows show their built-in captions.
+class InterfaceTexts {
+public:
+    InterfaceTexts();
+
+    // The pack's entry, or an empty text past the end.
+    QString at(Text text) const;
+    // The pack's entry once a pack is loaded, else the built-in caption.
+    QString caption(Text text) const;
+    int size() const { return int(m_entries.size()); }
+    bool packLoaded() const { return m_packLoaded; }
+    void replace(const QStringList &entries);
+
+    // The built-in caption (empty where there is none).
+    static QString builtIn(Text text);
+
+private:
+    QStringList m_entries;
+    bool m_packLoaded = false;
+};

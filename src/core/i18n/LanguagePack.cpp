@@ -1,0 +1,78 @@
+#include "core/i18n/LanguagePack.h"
+
+#include "core/files/CrLines.h"
+#include "core/files/DataFolders.h"
+#include "core/files/TextCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace LanguagePack {
+
+QStringList splitLines(const QString &text)
+{
+    CrLines<QString> lines(text);
+    QStringList entries;
+    QString line;
+    while (lines.next(line))
+        entries.append(line);
+    if (!lines.rest().isEmpty())
+        entries.append(lines.rest());
+    return entries;
+}
+
+QString listPath(const DataFolders &folders, const QString &language)
+{
+    const QString own = folders.interfaceTexts(language);
+    if (QFileInfo(own).isFile())
+        return own;
+    return folders.interfaceTexts(QStringLiteral("English"));
+}
+
+QByteArray readPackFile(const QString &path)
+{
+    QFile f(path);
+    QByteArray bytes;
+    if (!f.open(QIODevice::ReadOnly))
+        return bytes;
+    char block[2048];
+    while (true) {
+        const qint64 n = f.read(block, sizeof block);
+        if (n <= 0)
+            break;
+        bytes.append(block, n);
+    }
+    return bytes;
+}
+
+std::optional<QStringList> loadInterfaceTexts(const DataFolders &folders, const QString &language)
+{
+    const QByteArray bytes = readPackFile(listPath(folders, language));
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return splitLines(TextCodec::decode(bytes, language));
+}
+
+QString chooseHelpFile(const DataFolders &folders, const QString &language, const QString &current)
+{
+    QString help = current;
+    const QString winHelp = folders.packFile(language, QStringLiteral("Vadir.hlp"));
+    const QString compiledHelp = folders.packFile(language, QStringLiteral("Vadir.chm"));
+    if (QFileInfo::exists(winHelp))
+        help = winHelp;
+    if (language == QLatin1String("Russian") && QFileInfo::exists(compiledHelp))
+        help = compiledHelp;
+    return help;
+}
+
+QString helpToOpen(const DataFolders &folders, const QString &language)
+{
+    const QString compiledHelp = folders.packFile(language, QStringLiteral("Vadir.chm"));
+    if (QFileInfo::exists(compiledHelp))
+        return compiledHelp;
+    if (QFileInfo::exists(folders.helpIndex(language)))
+        return folders.helpIndex(language);
+    return {};
+}
+
+} // namespace LanguagePack

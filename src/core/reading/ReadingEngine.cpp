@@ -1,0 +1,752 @@
+#include "core/reading/ReadingEngine.h"
+
+#include "core/cards/CardCatalogue.h"
+#include "core/common/Random.h"
+#include "core/files/ReadingFile.h"
+#include "core/reading/Reading.h"
+#include "core/session/Session.h"
+#include "core/spreads/SpreadFile.h"
+#include "core/spreads/SpreadLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+// Not in the packs: older packs have no line for them.
+const QString SpreadCompletedPrompt = QStringLiteral("Spread completed");
+const QString NextSignificatorPrompt = QStringLiteral("Click the card-significator to select it");
+const QString DamagedFileMessage = QStringLiteral("Could not read from file.");
+
+// The shuffle: exchanges per frame, the wait between frames, and the ellipse
+// the flying card follows.
+constexpr int ExchangesPerFrame = 66;
+constexpr int ShuffleFrameMs = 20;
+constexpr int SignificatorGapMs = 25;
+constexpr int AutoDrawGapMs = 2;
+
+} // namespace
+
+ReadingEngine::ReadingEngine(Session &session, Reading &reading, ReadingScreen &screen)
+    : m_session(session)
+    , m_reading(reading)
+    , m_screen(screen)
+{
+}
+
+bool onPile(QSize table, int x, int y)
+{
+    const int w2 = table.width() / 2;
+    const int h2 = table.height() / 2;
+    return w2 - 77 <= x && x < w2 + 106 && h2 - 164 <= y && y < h2 + 100;
+}
+
+int cutPlace(QSize table, int x, int deckSize)
+{
+    return (x - (table.width() / 2 - 77)) * deckSize / 196 + 1;
+}
+
+ReadingScreen::Step ReadingEngine::guarded(Step step)
+{
+    return [this, generation = m_generation, step = std::move(step)] {
+        if (generation == m_generation)
+            step();
+    };
+}
+
+void ReadingEngine::later(int ms, Step step)
+{
+    m_screen.after(ms, guarded(std::move(step)));
+}
+
+void ReadingEngine::dropPendingSteps()
+{
+    ++m_generation;
+    m_animating = false;
+    m_screen.stopAnimations();
+}
+
+void ReadingEngine::abandon()
+{
+    m_reading.shuffling = false;
+    dropPendingSteps();
+}
+
+void ReadingEngine::setButtons(const TableButtons &buttons)
+{
+    m_buttons = buttons;
+    m_screen.showButtons(m_buttons);
+}
+
+bool ReadingEngine::preparing() const
+{
+    return m_reading.shuffling || m_buttons.shuffleShown || m_buttons.cutShown;
+}
+
+QString ReadingEngine::promptFor(int position) const
+{
+    const Spread &spread = m_reading.spread;
+    const InterfaceTexts &texts = m_session.texts;
+    if (position >= spread.positionCount())
+        return texts.at(Text::SpreadCompleted);
+    const int n = spread.ordinaryNumber(position);
+    QString head;
+    if (n <= 1)
+        head = texts.at(Text::FirstCardPrompt);
+    else if (n == 2)
+        head = texts.at(Text::SecondCardPrompt);
+    else if (n == 3)
+        head = texts.at(Text::ThirdCardPrompt);
+    else
+        head = texts.at(Text::NthCardPromptBefore) + QString::number(n) + texts.at(Text::NthCardPromptAfter);
+    return head + CrLf + spread.positions[position].meaning;
+}
+
+QString ReadingEngine::nextPositionPrompt() const
+{
+    return promptFor(m_reading.dealtCount);
+}
+
+void ReadingEngine::loadSpreadView()
+{
+    Reading &r = m_reading;
+    if (!r.spreadName.isEmpty()) {
+        Spread loaded;
+        const auto result = SpreadFile::load(m_session.folders.spreadFile(r.spreadName), m_session.settings.language,
+                                             loaded);
+        if (result == SpreadFile::LoadResult::Ok) {
+            SpreadLayout::layOut(loaded, m_screen.tableSize().width());
+            r.spread = std::move(loaded);
+        } else {
+            m_screen.showMessage(m_session.texts.at(Text::SpreadUnreadable));
+        }
+    }
+    r.pendingSignificators = r.spread.significatorCount();
+    r.dealtCount = 0;
+    m_screen.buildSpreadView();
+}
+
+void ReadingEngine::startReading()
+{
+    Reading &r = m_reading;
+    dropPendingSteps();
+    r.shuffling = false;
+    r.cardsOnTable = false;
+    r.manualInput = false;
+    r.layOutWithoutCut = false;
+    r.spreadViewToggleEnabled = false;
+    setButtons({});
+    m_screen.restoreSpreadViewSize();
+    m_screen.setSpreadViewVisible(false);
+    m_screen.setLeftColumnVisible(false);
+    // The last reading's additional card does not belong to the new one.
+    m_screen.hideAdditionalCard();
+    r.additionalCard = -1;
+    r.spread = Spread();
+    r.clearPositions();
+    r.cardTurned = false;
+    r.deckSize = m_session.deckSize();
+    loadSpreadView();
+    m_screen.repaintTable();
+    chooseSignificatorsFrom(0);
+}
+
+void ReadingEngine::chooseSignificatorsFrom(int position)
+{
+    Reading &r = m_reading;
+    if (position >= r.spread.significatorCount()) {
+        m_animating = false;
+        r.autoDrawPending = m_session.settings.drawAutomatically;
+        setButtons({.shuffleShown = true, .stopShown = true});
+        return;
+    }
+    m_animating = true;
+    later(SignificatorGapMs, [this, position] {
+        openPosition(position);
+        if (!m_reading.positions[position].dealt) {
+            // Cancelled: only the pile stays; a click starts again.
+            m_animating = false;
+            return;
+        }
+        chooseSignificatorsFrom(position + 1);
+    });
+}
+
+void ReadingEngine::startManualInput()
+{
+    Reading &r = m_reading;
+    dropPendingSteps();
+    r.deckSize = m_session.deckSize();
+    r.cardTurned = false;
+    r.shuffling = false;
+    r.cardsOnTable = false;
+    r.layOutWithoutCut = false;
+    m_screen.restoreSpreadViewSize();
+    r.spread = Spread();
+    r.clearPositions();
+    loadSpreadView();
+    fanOutFreshDeck();
+    m_screen.hideAdditionalCard();
+    r.additionalCard = -1;
+    r.manualInput = true;
+    stopShuffleThen([this] {
+        m_screen.hideCommentsWindow();
+        m_screen.setPrompt(m_session.texts.at(Text::ManualInputPrompt));
+    });
+}
+
+void ReadingEngine::fanOutFreshDeck()
+{
+    Reading &r = m_reading;
+    placeFan(r.deck, r.deckSize, m_screen.tableSize().width(), m_session.hasExtraCard);
+    dealFreshDeck(r.deck, r.deckSize, m_session.settings.useReversedCards, Random::instance());
+}
+
+void ReadingEngine::shuffle()
+{
+    Reading &r = m_reading;
+    if (r.shuffling || m_animating)
+        return;
+    if (r.spread.significatorCount() == 0)
+        r.deckSize = m_session.deckSize();
+    fanOutFreshDeck();
+    m_screen.hideCommentsWindow();
+    TableButtons buttons = m_buttons;
+    buttons.stopEnabled = true;
+    setButtons(buttons);
+    r.shuffling = true;
+    r.cardsOnTable = false;
+    r.spreadViewToggleEnabled = false;
+
+    const QSize table = m_screen.tableSize();
+    m_shuffleCentre = QPoint(table.width() / 2 - 55, table.height() / 2 - 135);
+    m_shuffleAngle = 0.8;
+    Random::instance().reseed();
+    exchangeCards();
+    later(ShuffleFrameMs, [this] { shuffleFrame(); });
+}
+
+void ReadingEngine::exchangeCards()
+{
+    Reading &r = m_reading;
+    Random &random = Random::instance();
+    const int n = r.deckSize;
+    for (int step = 0; step < ExchangesPerFrame; ++step) {
+        const int i = random(n);
+        const int j = random(n);
+        std::swap(r.deck[i].card, r.deck[j].card);
+        if (m_session.settings.useReversedCards) {
+            const int draw = random(78);
+            const int k = random(n);
+            r.deck[k].reversed = fallsReversed(draw);
+        }
+    }
+}
+
+void ReadingEngine::shuffleFrame()
+{
+    if (!m_reading.shuffling)
+        return;
+    m_screen.drawShuffleFrame(m_shuffleCentre + QPoint(int(std::nearbyint(65 * std::cos(m_shuffleAngle))),
+                                                       int(std::nearbyint(55 * std::sin(m_shuffleAngle)))));
+    m_shuffleAngle += 0.1;
+    exchangeCards();
+    later(ShuffleFrameMs, [this] { shuffleFrame(); });
+}
+
+void ReadingEngine::stopShuffle()
+{
+    if (m_animating)
+        return;
+    stopShuffleThen({});
+}
+
+void ReadingEngine::stopShuffleThen(Step then)
+{
+    m_reading.shuffling = false;
+    setButtons({.cutShown = true});
+    m_screen.repaintTable();
+    if (cutSkipped())
+        layOutFan(std::move(then));
+    else if (then)
+        then();
+}
+
+bool ReadingEngine::cutSkipped() const
+{
+    return m_reading.layOutWithoutCut || m_reading.manualInput || !m_session.settings.cutDeck;
+}
+
+void ReadingEngine::cutDeck()
+{
+    const QSize table = m_screen.tableSize();
+    cutAt(table.width() / 2, table.height() / 2);
+}
+
+void ReadingEngine::cutAt(int x, int y)
+{
+    if (m_animating)
+        return;
+    const QSize table = m_screen.tableSize();
+    if (cutSkipped()) {
+        layOutFan({});
+        return;
+    }
+    if (!onPile(table, x, y))
+        return;
+    cutPileAt(cutPlace(table, x, m_reading.deckSize), [this] { layOutFan({}); });
+}
+
+QVector<int> threePileOrder(const QVector<int> &cards, int q)
+{
+    const int n = int(cards.size());
+    const int m = n - q;
+    const int h = m / 2;
+    QVector<int> order;
+    order.reserve(n);
+    order += cards.mid(q + m - h, h); // pile 3
+    order += cards.mid(q, m - h);     // pile 2
+    order += cards.mid(0, q);         // pile 1
+    return order;
+}
+
+QVector<int> onePileOrder(const QVector<int> &cards, int q)
+{
+    return cards.mid(q) + cards.mid(0, q);
+}
+
+void ReadingEngine::cutPileAt(int q, Step then)
+{
+    Reading &r = m_reading;
+    const int n = r.deckSize;
+    TableButtons buttons = m_buttons;
+    buttons.cutShown = false;
+    setButtons(buttons);
+    q = std::clamp(q, 1, std::max(1, n - 1));
+    if (n >= 2) {
+        QVector<int> cards(n);
+        for (int i = 0; i < n; ++i)
+            cards[i] = r.deck[i].card;
+        const QVector<int> order = m_session.settings.cutInThreePiles ? threePileOrder(cards, q) : onePileOrder(cards, q);
+        for (int i = 0; i < n; ++i)
+            r.deck[i].card = order[i];
+    }
+    m_animating = true;
+    m_screen.animateCut(m_session.settings.cutInThreePiles ? 3 : 1, guarded(std::move(then)));
+}
+
+void ReadingEngine::layOutFan(Step then)
+{
+    Reading &r = m_reading;
+    TableButtons buttons = m_buttons;
+    buttons.cutShown = false;
+    setButtons(buttons);
+    r.cardsOnTable = true;
+    m_screen.setStatusLabelVisible(false);
+    m_animating = true;
+    m_screen.wipeTable(guarded([this, then = std::move(then)] {
+        Reading &r = m_reading;
+        m_animating = false;
+        m_screen.setSpreadViewVisible(true);
+        m_screen.setSpreadName(r.spreadName);
+        m_screen.setPrompt(promptFor(r.spread.significatorCount()));
+        if (!r.manualInput)
+            takeSignificatorsOutOfFan();
+        m_screen.setLeftColumnVisible(true);
+        r.spreadViewToggleEnabled = true;
+        m_screen.repaintTable();
+        r.layOutWithoutCut = false;
+        if (!r.autoDrawPending) {
+            if (then)
+                then();
+            return;
+        }
+        drawAutomatically([this, then] {
+            m_reading.autoDrawPending = false;
+            if (then)
+                then();
+        });
+    }));
+}
+
+void ReadingEngine::takeSignificatorsOutOfFan()
+{
+    // The chosen significators leave the fan from its ends inwards: slots 0, N-1, 1, N-2, ...
+    Reading &r = m_reading;
+    const int n = r.deckSize;
+    int e = 0;
+    int t = 0;
+    for (int p = 0; p < r.spread.significatorCount(); ++p) {
+        for (int slot = 0; slot < n; ++slot) {
+            if (r.deck[slot].card != r.positions[p].card)
+                continue;
+            std::swap(r.deck[slot].card, r.deck[e].card);
+            m_screen.cardLeftTable(r.deck[e].takeOffTable());
+            e = n - 1 - e + t;
+            t = 1 - t;
+            break;
+        }
+    }
+}
+
+void ReadingEngine::tableClicked(int button, int x, int y)
+{
+    Reading &r = m_reading;
+    if (button != LeftButton || m_animating)
+        return;
+    const bool canPick = r.dealtCount < r.spread.positionCount() || r.cardTurned;
+    if (r.cardsOnTable && canPick && !r.manualInput && r.pendingSignificators <= 0 && !r.autoDrawPending) {
+        const int slot = topSlotAt(r.deck, r.deckSize, x, y);
+        if (slot >= 0)
+            dealToNextPosition(slot);
+        return;
+    }
+    if (r.cardsOnTable && canPick && !r.manualInput && r.pendingSignificators > 0) {
+        const int last = std::min(r.spread.significatorCount(), r.spread.positionCount() - 1);
+        for (int p = 0; p <= last; ++p) {
+            if (!r.positions[p].dealt) {
+                openPosition(p);
+                break;
+            }
+        }
+        return;
+    }
+    if (r.cardsOnTable)
+        return;
+    if (r.shuffling) {
+        stopShuffle();
+        return;
+    }
+    if (m_buttons.shuffleShown) {
+        shuffle();
+        return;
+    }
+    if (m_buttons.cutShown)
+        cutAt(x, y);
+    else
+        m_screen.requestNewReading();
+}
+
+bool ReadingEngine::cardInSpread(int card) const
+{
+    for (int p = 0; p < m_reading.spread.positionCount(); ++p) {
+        if (m_reading.positions[p].dealt && m_reading.positions[p].card == card)
+            return true;
+    }
+    return false;
+}
+
+int ReadingEngine::slotOfCard(int card) const
+{
+    for (int slot = 0; slot < m_reading.deckSize; ++slot) {
+        if (m_reading.deck[slot].card == card)
+            return slot;
+    }
+    return -1;
+}
+
+void ReadingEngine::drawAutomatically(Step then)
+{
+    Random::instance().reseed();
+    drawFrom(0, std::move(then));
+}
+
+void ReadingEngine::drawFrom(int position, Step then)
+{
+    Reading &r = m_reading;
+    while (position < r.spread.positionCount() && r.spread.positions[position].significator)
+        ++position;
+    if (position >= r.spread.positionCount()) {
+        m_animating = false;
+        then();
+        return;
+    }
+    m_animating = true;
+    later(AutoDrawGapMs, [this, position, then = std::move(then)] {
+        Reading &r = m_reading;
+        int used = 0;
+        for (int p = 0; p < r.spread.positionCount(); ++p)
+            used += r.positions[p].dealt ? 1 : 0;
+        // A spread with more positions than cards in play runs out of cards.
+        if (used >= r.deckSize) {
+            m_animating = false;
+            then();
+            return;
+        }
+        Random &random = Random::instance();
+        int slot = -1;
+        while (slot < 0) {
+            const int card = drawCardNumber(random, r.deckSize);
+            if (!cardInSpread(card))
+                slot = slotOfCard(card);
+        }
+        dealToNextPosition(slot);
+        openPosition(position);
+        drawFrom(position + 1, then);
+    });
+}
+
+void ReadingEngine::dealToNextPosition(int slot)
+{
+    Reading &r = m_reading;
+    DeckSlot &dealt = r.deck[slot];
+    m_screen.cardLeftTable(dealt.takeOffTable());
+    if (r.dealtCount < r.spread.positionCount()) {
+        const int p = r.dealtCount;
+        r.positions[p].card = dealt.card;
+        r.positions[p].dealt = true;
+        r.positions[p].reversed = dealt.reversed;
+        dealt.position = p;
+        m_screen.showPositionBack(p);
+        ++r.dealtCount;
+        m_screen.setPrompt(nextPositionPrompt());
+    } else {
+        r.additionalCard = dealt.card;
+        r.additionalReversed = dealt.reversed;
+        m_screen.showAdditionalCard();
+    }
+}
+
+void ReadingEngine::openPosition(int position)
+{
+    Reading &r = m_reading;
+    if (position < 0 || position >= r.spread.positionCount())
+        return;
+    PositionState &state = r.positions[position];
+    if (state.dealt && state.faceUp) {
+        m_screen.openCardView({state.card, state.reversed, r.spread.positions[position].meaning});
+        return;
+    }
+    if (state.dealt) {
+        state.faceUp = true;
+        if (!r.spread.positions[position].significator)
+            r.cardTurned = true;
+        m_screen.showPositionFace(position);
+        return;
+    }
+    if (!r.manualInput && !r.spread.positions[position].significator)
+        return;
+    chooseCardFor(position);
+    if (!r.allPositionsDealt())
+        return;
+    m_screen.setPrompt(SpreadCompletedPrompt);
+    r.dealtCount = r.spread.positionCount();
+    r.manualInput = false;
+}
+
+QVector<int> selectionCards(bool manualInput, int deckSize, bool strengthIsEleven)
+{
+    QVector<int> cards;
+    if (manualInput) {
+        for (int place = 0; place < deckSize; ++place) {
+            const bool extraInPlaceOf22 = deckSize == Card::MajorArcanaCount + 1 && place == Card::MajorArcanaCount;
+            cards.append(extraInPlaceOf22 ? Card::ExtraCard : CardCatalogue::cardAtDisplayPlace(place, strengthIsEleven));
+        }
+        return cards;
+    }
+    // A significator is a Major Arcana card or a court card.
+    for (int place = 0; place < Card::MajorArcanaCount; ++place)
+        cards.append(CardCatalogue::cardAtDisplayPlace(place, strengthIsEleven));
+    for (int suit = 0; suit < Card::SuitCount; ++suit) {
+        for (int k = 0; k < 4; ++k)
+            cards.append(Card::pageOf(suit) + k);
+    }
+    if (deckSize == Card::MajorArcanaCount + 1 || deckSize == Card::Count)
+        cards.append(Card::ExtraCard);
+    return cards;
+}
+
+void ReadingEngine::chooseCardFor(int position)
+{
+    Reading &r = m_reading;
+    const InterfaceTexts &texts = m_session.texts;
+    const bool significator = r.spread.positions[position].significator;
+    CardSelectionRequest request;
+    request.position = position;
+    request.cards = selectionCards(r.manualInput, r.deckSize, m_session.settings.strengthIsEleven);
+    request.significator = significator;
+    if (significator) {
+        if (m_session.settings.querentCard >= 0)
+            request.preselectedPlace = int(request.cards.indexOf(m_session.settings.querentCard));
+        request.caption = r.spread.significatorCount() == 1
+                              ? texts.at(Text::SignificatorCaption)
+                              : texts.at(Text::SignificatorCaption) + QLatin1Char(' ') + QString::number(position + 1);
+    } else {
+        request.caption = texts.at(Text::PositionCaption) + QLatin1Char(' ')
+                          + QString::number(r.spread.ordinaryNumber(position)) + QStringLiteral(": ")
+                          + r.spread.positions[position].meaning;
+    }
+
+    std::optional<CardChoice> choice;
+    while (true) {
+        choice = m_screen.chooseCard(request);
+        if (!choice)
+            return;
+        if (!cardInSpread(choice->card))
+            break;
+        m_screen.showMessage(texts.at(Text::CardAlreadyInSpread));
+        request.preselectedPlace = int(request.cards.indexOf(choice->card));
+    }
+    const int card = choice->card;
+    const bool reversed = significator ? false : choice->reversed;
+
+    int slot = slotOfCard(card);
+    if (slot < 0) {
+        // A card not in play (a court card while only the Majors are dealt) takes the last slot.
+        slot = r.deckSize - 1;
+        r.deck[slot].card = card;
+    }
+    r.deck[slot].reversed = reversed;
+    r.dealtCount = position;
+    dealToNextPosition(slot);
+
+    if (significator) {
+        r.cardTurned = false;
+        m_session.settings.querentCard = card;
+        --r.pendingSignificators;
+        if (r.pendingSignificators < 1) {
+            r.dealtCount = r.spread.significatorCount();
+            m_screen.setPrompt(promptFor(r.spread.significatorCount()));
+        } else {
+            m_screen.setPrompt(NextSignificatorPrompt);
+        }
+    }
+    if (r.manualInput)
+        m_screen.setPrompt(texts.at(Text::ManualInputPrompt));
+    openPosition(position);
+}
+
+void ReadingEngine::openAdditionalCard()
+{
+    if (m_reading.additionalCard < 0)
+        return;
+    m_screen.openCardView(
+        {m_reading.additionalCard, m_reading.additionalReversed, m_session.texts.at(Text::AdditionalCardHeading)});
+}
+
+bool ReadingEngine::readingComplete() const
+{
+    return m_reading.cardsOnTable && m_reading.dealtCount >= m_reading.spread.positionCount();
+}
+
+QByteArray ReadingEngine::savedReading(const QString &comments) const
+{
+    const Reading &r = m_reading;
+    QVector<int> cards;
+    QVector<bool> reversed;
+    for (int i = 0; i < r.deckSize; ++i) {
+        cards.append(r.deck[i].card);
+        reversed.append(r.deck[i].reversed);
+    }
+    QVector<int> positions;
+    for (int p = 0; p < r.spread.positionCount(); ++p)
+        positions.append(r.positions[p].card);
+    return ReadingFile::write(r.deckSize, r.spreadName, cards, reversed, positions, comments,
+                              m_session.settings.language);
+}
+
+void ReadingEngine::openReading(const QByteArray &fileBytes)
+{
+    const QByteArray data = ReadingFile::readBlocks(fileBytes);
+    if (data.isEmpty())
+        return;
+    const QString &language = m_session.settings.language;
+    const auto head = ReadingFile::readHead(data, language);
+    if (!head) {
+        m_screen.showMessage(DamagedFileMessage);
+        return;
+    }
+    const int listed = ReadingFile::findSpread(m_session.spreadNames, head->spreadName);
+    if (listed < 0) {
+        m_screen.showMessage(m_session.texts.at(Text::SpreadNotInstalled) + QStringLiteral(" '") + head->spreadName
+                             + QStringLiteral("'."));
+        return;
+    }
+    if ((head->deckSize == Card::MajorArcanaCount + 1 || head->deckSize == Card::Count) && !m_session.hasExtraCard) {
+        m_screen.showExtraCardWarning();
+        return;
+    }
+
+    // Everything is checked before the table changes.
+    Spread spread;
+    if (SpreadFile::load(m_session.folders.spreadFile(m_session.spreadNames[listed]), language, spread)
+        != SpreadFile::LoadResult::Ok) {
+        m_screen.showMessage(m_session.texts.at(Text::SpreadUnreadable));
+        return;
+    }
+    SpreadLayout::layOut(spread, m_screen.tableSize().width());
+    const auto positions = ReadingFile::readPositions(head->rest, spread.positionCount(), language);
+    if (!positions) {
+        m_screen.showMessage(DamagedFileMessage);
+        return;
+    }
+    // The file's deck size decides between Major Arcana only and the whole deck;
+    // whether the 79th card plays follows the current deck.
+    constexpr int Minors = Card::SuitCount * Card::SuitSize;
+    int deckSize = m_session.deckSize();
+    if (head->deckSize > 25 && deckSize < 25)
+        deckSize += Minors;
+    else if (head->deckSize < 25 && deckSize > 25)
+        deckSize -= Minors;
+    // The slots as they will lie: the file's cards, card 78 in the slots the file does not fill.
+    QVector<int> laidOut(deckSize, Card::ExtraCard);
+    for (int j = 0; j < head->deckSize; ++j)
+        laidOut[j] = head->numbers[j];
+    for (int card : positions->cards) {
+        // A card in no slot takes the spare slot after the cards in play; with 79 in play there is none.
+        if (!laidOut.contains(card) && deckSize >= Card::Count) {
+            m_screen.showMessage(DamagedFileMessage);
+            return;
+        }
+    }
+
+    Reading &r = m_reading;
+    dropPendingSteps();
+    r.spreadName = head->spreadName;
+    r.spread = std::move(spread);
+    r.clearPositions();
+    r.cardTurned = false;
+    r.pendingSignificators = r.spread.significatorCount();
+    r.dealtCount = 0;
+    m_screen.restoreSpreadViewSize();
+    m_screen.buildSpreadView();
+    r.manualInput = false;
+    r.shuffling = false;
+    r.autoDrawPending = false;
+    r.deckSize = deckSize;
+    m_session.settings.majorArcanaOnly = deckSize <= 25;
+    m_screen.optionsChanged();
+
+    r.layOutWithoutCut = true;
+    fanOutFreshDeck();
+    for (int j = 0; j < deckSize; ++j) {
+        r.deck[j].card = Card::ExtraCard;
+        r.deck[j].reversed = false;
+    }
+    for (int j = 0; j < head->deckSize; ++j) {
+        r.deck[j].card = head->numbers[j];
+        r.deck[j].reversed = head->reversed[j];
+    }
+    m_screen.hideAdditionalCard();
+    r.additionalCard = -1;
+    stopShuffleThen([this, cards = positions->cards, comments = positions->comments] {
+        Reading &r = m_reading;
+        for (int k = 0; k < r.spread.positionCount(); ++k) {
+            const int card = cards[k];
+            int slot = slotOfCard(card);
+            if (slot < 0) {
+                slot = r.deckSize;
+                r.deck[slot].card = card;
+                r.deck[slot].reversed = false;
+            }
+            r.dealtCount = k;
+            dealToNextPosition(slot);
+            openPosition(k);
+        }
+        r.pendingSignificators = 0;
+        m_screen.setPrompt(m_session.texts.at(Text::ReadingOpenedPrompt));
+        r.spreadViewToggleEnabled = true;
+        m_screen.showComments(comments);
+    });
+}

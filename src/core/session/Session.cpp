@@ -1,0 +1,60 @@
+#include "core/session/Session.h"
+
+#include "core/cards/CardCatalogue.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/spreads/SpreadList.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QSettings>
+
+int Session::deckSize() const
+{
+    return CardCatalogue::deckSizeFor(settings.majorArcanaOnly, hasExtraCard);
+}
+
+void startSession(Session &session, const QString &baseDir, const QSettings &store)
+{
+    session = Session();
+    session.readingNote = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    session.folders = DataFolders(baseDir);
+    session.settings = readSettings(store);
+    session.hasExtraCard = CardCatalogue::deckHasExtraCard(session.folders, session.settings.deckName);
+    reloadCardTitles(session);
+    session.folders.createWorkFolders();
+    session.readingFolder = session.folders.readingDialogFolder();
+    session.spreadNames = orderSpreadNames(session.folders.spreadNames());
+}
+
+void endSession(const Session &session, QSettings &store)
+{
+    writeSettings(store, session.settings);
+    store.sync();
+    session.folders.clearTemp();
+}
+
+void reloadCardTitles(Session &session)
+{
+    CardCatalogue::setTitles(session.cardTitles, session.folders, session.settings.language, session.hasExtraCard,
+                             session.settings.strengthIsEleven, session.settings.newAgeCourtNames);
+}
+
+void applyDeckChoice(Session &session, const DeckChoice &choice)
+{
+    if (choice.listShown) {
+        session.settings.deckName = choice.deckName;
+        session.settings.newAgeCourtNames = choice.newAgeCourtNames;
+        session.settings.strengthIsEleven = choice.strengthIsEleven;
+    }
+    session.hasExtraCard = CardCatalogue::deckHasExtraCard(session.folders, session.settings.deckName);
+    reloadCardTitles(session);
+}
+
+bool loadInterfaceTexts(Session &session)
+{
+    const auto entries = LanguagePack::loadInterfaceTexts(session.folders, session.settings.language);
+    if (!entries)
+        return false;
+    session.texts.replace(*entries);
+    return true;
+}

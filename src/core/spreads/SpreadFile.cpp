@@ -1,0 +1,122 @@
+#include "core/spreads/SpreadFile.h"
+
+#include "core/common/Random.h"
+#include "core/common/Rounding.h"
+#include "core/files/CrLines.h"
+#include "core/files/FileIO.h"
+#include "core/files/StoredBytes.h"
+#include "core/files/TextCodec.h"
+
+#include <QFile>
+#include <QList>
+
+namespace SpreadFile {
+
+namespace {
+
+// A whole decimal integer, optionally negative, in 32 bits.
+std::optional<qint32> parseInt(const QByteArray &field)
+{
+    if (field.isEmpty())
+        return std::nullopt;
+    qsizetype i = field.at(0) == '-' ? 1 : 0;
+    if (i == field.size())
+        return std::nullopt;
+    for (qsizetype k = i; k < field.size(); ++k) {
+        if (field.at(k) < '0' || field.at(k) > '9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int v = field.toInt(&ok);
+    return ok ? std::optional<qint32>(v) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Spread> parse(const QByteArray &stored, const QString &language)
+{
+    // A NUL byte is never written; such a file is no spread of ours.
+    if (stored.size() > MaxFileSize || stored.contains('\0'))
+        return std::nullopt;
+
+    // Lines end in CR LF; a last line without CR is not read.
+    CrLines<QByteArray> reader(invertStoredBytes(stored));
+    QList<QByteArray> lines;
+    QByteArray line;
+    while (lines.size() <= Spread::MaxPositions && reader.next(line))
+        lines.append(line);
+    if (lines.isEmpty() || lines.first().size() < FillerSize)
+        return std::nullopt;
+    const auto count = parseInt(lines.first().mid(FillerSize));
+    if (!count || *count < 0 || *count > Spread::MaxPositions || lines.size() - 1 < *count)
+        return std::nullopt;
+
+    Spread spread;
+    for (qsizetype k = 0; k + 1 < lines.size() && k < Spread::MaxPositions; ++k) {
+        const QByteArray &text = lines.at(k + 1);
+        if (text.size() < FillerSize)
+            return std::nullopt;
+        const QByteArray rest = text.mid(FillerSize);
+        const qsizetype comma1 = rest.indexOf(',');
+        if (comma1 < 0)
+            return std::nullopt;
+        QByteArray xField = rest.left(comma1);
+        const bool significator = xField.startsWith('S');
+        if (significator)
+            xField.remove(0, 1);
+        const qsizetype comma2 = rest.indexOf(',', comma1 + 1);
+        if (comma2 < 0)
+            return std::nullopt;
+        const auto x = parseInt(xField);
+        const auto y = parseInt(rest.mid(comma1 + 1, comma2 - comma1 - 1));
+        if (!x || !y)
+            return std::nullopt;
+        // Lines past the count are checked like the others but play no part.
+        if (k >= *count)
+            continue;
+        spread.positions.append({*x, *y, TextCodec::decodeGuess(rest.mid(comma2 + 1), language), significator});
+    }
+    return spread;
+}
+
+LoadResult load(const QString &path, const QString &language, Spread &into)
+{
+    QFile file(path);
+    if (!file.exists())
+        return LoadResult::Missing;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+        return LoadResult::Damaged;
+    auto spread = parse(file.read(MaxFileSize + 1), language);
+    if (!spread)
+        return LoadResult::Damaged;
+    into = std::move(*spread);
+    return LoadResult::Ok;
+}
+
+QByteArray write(const Spread &spread, bool laidOutWide, Random &random, const QString &language)
+{
+    // 1 / 1.3, as the stored files of older versions were scaled back.
+    constexpr double Unscale = 0.7692307692307692308;
+    QByteArray text = fillerBytes(random) + QByteArray::number(spread.positionCount()) + "\r\n";
+    for (const SpreadPosition &p : spread.positions) {
+        const int x = laidOutWide ? roundHalfEven(p.x * Unscale) : p.x;
+        const int y = laidOutWide ? roundHalfEven(p.y * Unscale) : p.y;
+        text += fillerBytes(random);
+        if (p.significator)
+            text += 'S';
+        text += QByteArray::number(x) + ',' + QByteArray::number(y) + ',';
+        QString meaning = p.meaning;
+        meaning.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += TextCodec::encode(meaning, language) + "\r\n";
+    }
+    return invertStoredBytes(text);
+}
+
+bool save(const QString &path, const Spread &spread, bool laidOutWide, const QString &language)
+{
+    Random &random = Random::instance();
+    random.reseed();
+    return FileIO::writeWholeFile(path, write(spread, laidOutWide, random, language));
+}
+
+} // namespace SpreadFile

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/spreads/Spread.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class Random;
+
+// The stored spread format: inverted bytes (see StoredBytes), CR LF lines each
+// led by six filler bytes; the first line holds the position count, then one
+// line per position: an optional "S" for a significator, x, y and the meaning.
+namespace SpreadFile {
+
+// Files larger than this are no spreads.
+inline constexpr qint64 MaxFileSize = 1 << 20;
+
+enum class LoadResult { Ok, Missing, Damaged };
+
+// Parses the bytes of a stored spread, all or nothing: nothing when damaged.
+std::optional<Spread> parse(const QByteArray &stored, const QString &language);
+
+// Reads a spread file. A damaged or missing file leaves `into` as it was.
+LoadResult load(const QString &path, const QString &language, Spread &into);
+
+// The stored bytes. Coordinates laid out on a wide table are scaled back first.
+QByteArray write(const Spread &spread, bool laidOutWide, Random &random, const QString &language);
+
+// Writes through a temporary file; false when the file could not be written.
+bool save(const QString &path, const Spread &spread, bool laidOutWide, const QString &language);
+
+} // namespace SpreadFile

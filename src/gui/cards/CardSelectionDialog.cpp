@@ -1,0 +1,91 @@
+#include "gui/cards/CardSelectionDialog.h"
+
+#include "core/cards/JpegReader.h"
+#include "gui/common/ChoiceList.h"
+#include "core/session/Session.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CardSelectionDialog::CardSelectionDialog(const Session &session, const CardSelectionRequest &request,
+                                         QWidget *parent)
+    : QDialog(parent)
+    , m_session(session)
+    , m_cards(request.cards)
+{
+    setWindowTitle(request.caption.isEmpty() ? QStringLiteral("Select card") : request.caption);
+    setFixedSize(380, 340);
+    m_cardList = new QListWidget(this);
+    m_cardList->setGeometry(16, 16, 168, 257);
+    for (int card : std::as_const(m_cards))
+        m_cardList->addItem(session.cardTitles.value(card));
+
+    m_preview = new QLabel(this);
+    m_preview->setScaledContents(true);
+    m_preview->hide();
+    m_orientationGroup = new QGroupBox(session.texts.caption(Text::PositionGroup), this);
+    m_orientationGroup->setGeometry(200, 8, 161, 72);
+    auto *layout = new QVBoxLayout(m_orientationGroup);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setSpacing(2);
+    m_uprightButton = new QRadioButton(session.texts.caption(Text::Upright), m_orientationGroup);
+    m_reversedButton = new QRadioButton(session.texts.caption(Text::Reversed), m_orientationGroup);
+    layout->addWidget(m_uprightButton);
+    layout->addWidget(m_reversedButton);
+    m_uprightButton->setChecked(true);
+    if (request.significator) {
+        // A significator always lies upright.
+        m_orientationGroup->hide();
+        m_preview->setGeometry(200, 16, 161, 257);
+    } else {
+        m_preview->setGeometry(224, 88, 113, 185);
+    }
+
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setGeometry(100, 296, 80, 26);
+    m_okButton->setDefault(true);
+    m_okButton->setEnabled(false);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setGeometry(200, 296, 80, 26);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cardList, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_okButton->setEnabled(row >= 0);
+        showPreview(row);
+    });
+    connect(m_cardList, &QListWidget::itemDoubleClicked, this, [this] {
+        if (m_cardList->currentRow() >= 0)
+            accept();
+    });
+    if (request.preselectedPlace >= 0)
+        selectPlace(request.preselectedPlace);
+    centreOnScreen(this);
+}
+
+void CardSelectionDialog::selectPlace(int place)
+{
+    if (place < 0 || place >= m_cardList->count())
+        return;
+    m_cardList->setCurrentRow(place);
+    showPreview(place);
+}
+
+void CardSelectionDialog::showPreview(int place)
+{
+    if (place < 0 || place >= m_cards.size())
+        return;
+    const QImage picture = JpegReader::decodeFile(
+        m_session.folders.cardPicture(m_session.settings.deckName, m_cards[place]), m_preview->size());
+    m_preview->setPixmap(QPixmap::fromImage(picture));
+    m_preview->show();
+}
+
+CardChoice CardSelectionDialog::choice() const
+{
+    const int row = m_cardList->currentRow();
+    return {row >= 0 ? m_cards.value(row, -1) : -1, m_reversedButton->isChecked()};
+}

@@ -1,0 +1,109 @@
+#include "gui/cards/CardViewDialog.h"
+
+#include "core/cards/CardCatalogue.h"
+#include "core/cards/CardPictures.h"
+#include "core/cards/CardText.h"
+#include "gui/cards/SaveExplanationDialog.h"
+#include "gui/common/ChoiceList.h"
+#include "gui/common/PictureBox.h"
+#include "gui/common/UserMessages.h"
+#include "core/session/Session.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request, QWidget *parent)
+    : QDialog(parent)
+    , m_session(session)
+    , m_request(request)
+{
+    const Settings &st = session.settings;
+    const InterfaceTexts &t = session.texts;
+    setFixedSize(st.cardViewWidth, st.cardViewHeight);
+
+    QString title = session.cardTitles.value(request.card);
+    if (request.reversed)
+        title += QStringLiteral(" (") + t.at(Text::ReversedInTitle) + QLatin1Char(')');
+    setWindowTitle(title);
+
+    m_titleLabel = new QLabel(title, this);
+    m_titleLabel->setGeometry(24, 16, 185, 41);
+    m_titleLabel->setWordWrap(true);
+    QPalette blue = m_titleLabel->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    m_titleLabel->setPalette(blue);
+    QFont bold = m_titleLabel->font();
+    bold.setBold(true);
+    m_titleLabel->setFont(bold);
+    m_headingLabel = new QLabel(request.heading, this);
+    m_headingLabel->setGeometry(st.cardViewWidth - 254, 16, 177, 81);
+    m_headingLabel->setWordWrap(true);
+    m_headingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_headingLabel->setPalette(blue);
+
+    // The picture: natural size or stretched into a box of its own proportions.
+    m_picture = new PictureBox(this);
+    QImage picture = CardPictures::cardFace(session.folders.cardPicture(st.deckName, request.card),
+                                            QSize(st.cardPictureWidth, st.cardPictureHeight),
+                                            request.reversed && !st.keepReversedUpright);
+    const CardViewPicture place =
+        cardViewPicture(picture.size(), st.cardPictureWidth, st.cardPictureHeight, st.keepNaturalSize);
+    m_picture->setGeometry(24, 80, place.box.width(), place.box.height());
+    // A picture larger than its box is stretched when painted, not scaled up front.
+    const bool stretched = picture.size() != place.drawn;
+    m_picture->setPicture(std::move(picture), stretched);
+
+    m_explanationEdit = new QPlainTextEdit(this);
+    m_explanationEdit->setGeometry(st.cardViewWidth - st.explanationWidth - 29, 80, st.explanationWidth,
+                                   st.explanationHeight);
+    m_explanationEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_loaded = textForEditing(
+        CardCatalogue::explanationText(session.folders, st.deckName, st.language, request.card, request.reversed));
+    m_explanationEdit->setPlainText(m_loaded);
+
+    m_closeButton = new QPushButton(t.caption(Text::Close), this);
+    m_closeButton->setGeometry(st.cardViewWidth - 222, st.cardViewHeight - 70, 88, 28);
+    m_saveButton = new QPushButton(t.caption(Text::Save), this);
+    m_saveButton->setGeometry(st.cardViewWidth - 126, st.cardViewHeight - 70, 88, 28);
+    m_saveButton->setEnabled(false);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_saveButton, &QPushButton::clicked, this, &CardViewDialog::save);
+    connect(m_explanationEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_modified && m_explanationEdit->toPlainText() != m_loaded) {
+            m_modified = true;
+            m_saveButton->setEnabled(true);
+        }
+    });
+    centreOnScreen(this);
+}
+
+bool CardViewDialog::save()
+{
+    SaveExplanationDialog where(m_session.saveWithCurrentDeck, m_session.saveAsDefaultMeaning, m_session.texts, this);
+    if (where.exec() != QDialog::Accepted)
+        return false;
+    m_session.saveWithCurrentDeck = where.withDeck();
+    m_session.saveAsDefaultMeaning = where.asDefaultMeaning();
+    const QString text = m_explanationEdit->toPlainText();
+    const bool ok = saveCardText(m_session.folders, m_session.settings.deckName, m_session.settings.language,
+                                 m_request.card, m_request.reversed, text, m_session.saveWithCurrentDeck,
+                                 m_session.saveAsDefaultMeaning);
+    if (!ok) {
+        UserMessages::show(this, QStringLiteral("Could not write in a file."));
+        return false;
+    }
+    m_modified = false;
+    m_loaded = text;
+    m_saveButton->setEnabled(false);
+    return true;
+}
+
+void CardViewDialog::done(int result)
+{
+    if (m_modified
+        && UserMessages::ask(this, m_session.texts.at(Text::SaveEditedTextQuestion),
+                             m_session.texts.at(Text::SaveEditedTextCaption)))
+        save();
+    QDialog::done(result);
+}

@@ -1,0 +1,59 @@
+#include "gui/spreads/SpreadSelectionDialog.h"
+
+#include "gui/common/ChoiceList.h"
+#include "core/i18n/InterfaceTexts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+SpreadSelectionDialog::SpreadSelectionDialog(const QStringList &spreadNames, const QString &preselected,
+                                             Purpose purpose, const InterfaceTexts &texts, QWidget *parent)
+    : QDialog(parent)
+{
+    QString caption = texts.caption(Text::SelectSpread);
+    if (purpose == Purpose::ManualInput)
+        caption += texts.caption(Text::ForManualInputSuffix);
+    else if (purpose == Purpose::Editing)
+        caption += texts.caption(Text::ToEditSuffix);
+    setWindowTitle(caption);
+    setFixedSize(281, 361);
+
+    m_spreadList = new QListWidget(this);
+    m_spreadList->setGeometry(16, 16, 249, 289);
+    m_okButton = new QPushButton(texts.caption(Text::Ok), this);
+    m_okButton->setGeometry(56, 328, 75, 25);
+    m_okButton->setDefault(true);
+    m_okButton->setEnabled(false);
+    m_cancelButton = new QPushButton(texts.caption(Text::Cancel), this);
+    m_cancelButton->setGeometry(152, 328, 75, 25);
+    m_noSpreadsLabel = new QLabel(this);
+    m_noSpreadsLabel->setGeometry(16, 24, 200, 121);
+    m_noSpreadsLabel->setWordWrap(true);
+    m_noSpreadsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f = m_noSpreadsLabel->font();
+    f.setPixelSize(16);
+    m_noSpreadsLabel->setFont(f);
+    QPalette black = m_noSpreadsLabel->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    m_noSpreadsLabel->setPalette(black);
+    m_noSpreadsLabel->hide();
+
+    if (spreadNames.isEmpty()) {
+        m_cancelButton->hide();
+        m_spreadList->hide();
+        m_noSpreadsLabel->setText(texts.at(Text::NoSpreads) + QStringLiteral("\r\n") + texts.at(Text::NoSpreadsMore));
+        m_noSpreadsLabel->show();
+        showOnlyCentredOk(this, m_okButton);
+    } else {
+        setUpChoiceList(this, m_spreadList, m_okButton, m_cancelButton, spreadNames, preselected);
+    }
+    centreOnScreen(this);
+}
+
+QString SpreadSelectionDialog::chosenSpread() const
+{
+    if (m_spreadList->isHidden() || !m_spreadList->currentItem())
+        return {};
+    return m_spreadList->currentItem()->text();
+}

@@ -1,0 +1,835 @@
+#include "gui/table/TableWindow.h"
+
+#include "core/cards/CardCatalogue.h"
+#include "core/cards/CardPictures.h"
+#include "gui/cards/CardSelectionDialog.h"
+#include "core/cards/CardText.h"
+#include "gui/cards/CardViewDialog.h"
+#include "gui/cards/DeckDialog.h"
+#include "gui/common/UserMessages.h"
+#include "gui/files/CommentsDialog.h"
+#include "gui/files/ExtraCardWarningDialog.h"
+#include "core/files/FileIO.h"
+#include "core/files/ReadingFile.h"
+#include "gui/i18n/LanguageDialog.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/spreads/SpreadLayout.h"
+#include "gui/spreads/SpreadSelectionDialog.h"
+#include "gui/table/AboutDialog.h"
+#include "gui/table/PositionImage.h"
+#include "gui/table/TableCanvas.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTimer>
+#include <QWheelEvent>
+
+// The card backs are compiled into the window library; a static library's
+// resources must be registered by hand.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace {
+
+// The two dividers: under the fan, and right of the left column.
+constexpr int DividerY = 198;
+constexpr int DividerX = 148;
+constexpr int WheelStep = 40;
+
+QColor fromStoredColour(qint32 c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+} // namespace
+
+TableWindow::TableWindow(const QString &baseDir, QSettings *store, QWidget *parent)
+    : QMainWindow(parent)
+    , m_engine(m_session, m_reading, *this)
+    , m_store(store)
+{
+    setWindowTitle(QStringLiteral("Sorvel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    initResources();
+    m_largeBack = QImage(QStringLiteral(":/backs/back_large.ppm"));
+    m_smallBack = QImage(QStringLiteral(":/backs/back_small.ppm"));
+    m_table = new TableCanvas(this);
+    setCentralWidget(m_table);
+    buildMenu();
+    layOutTable();
+
+    startSession(m_session, baseDir, *m_store);
+    m_reading.deckSize = m_session.deckSize();
+    syncMenuChecks();
+    m_helpFile = m_session.folders.startHelpFile();
+    applyCaptions();
+    loadLanguage();
+
+    updateStatusLabel();
+    m_table->setPainter([this](QPainter &p) { paintTable(p); });
+    connect(m_table, &TableCanvas::firstPainted, this, &TableWindow::tablePainted);
+    connect(m_table, &TableCanvas::pressed, this, [this](Qt::MouseButton button, int x, int y) {
+        m_engine.tableClicked(button == Qt::LeftButton ? ReadingEngine::LeftButton : 0, x, y);
+    });
+    connect(m_shuffleButton, &QPushButton::clicked, this, [this] { m_engine.shuffle(); });
+    connect(m_stopButton, &QPushButton::clicked, this, [this] { m_engine.stopShuffle(); });
+    connect(m_cutButton, &QPushButton::clicked, this, [this] { m_engine.cutDeck(); });
+    m_table->installEventFilter(this);
+    m_spreadView->viewport()->installEventFilter(this);
+
+    // Above the desktop's panels.
+    raise();
+    activateWindow();
+}
+
+TableWindow::~TableWindow() = default;
+
+void TableWindow::buildMenu()
+{
+    // Each item keeps its interface text; applyCaptions sets the captions.
+    auto item = [this](QMenu *menu, const char *name, Text caption, const QKeySequence &key,
+                       void (TableWindow::*command)()) {
+        QAction *a = menu->addAction(QString());
+        a->setObjectName(QLatin1String(name));
+        a->setData(int(caption));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        connect(a, &QAction::triggered, this, command);
+        return a;
+    };
+    auto unwired = [](QMenu *menu, const char *name, Text caption, const QKeySequence &key) {
+        // Commands that come with later work exist in the menu and do nothing yet.
+        QAction *a = menu->addAction(QString());
+        a->setObjectName(QLatin1String(name));
+        a->setData(int(caption));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        return a;
+    };
+    QMenuBar *bar = menuBar();
+
+    m_readingsMenu = bar->addMenu(QString());
+    item(m_readingsMenu, "start", Text::StartItem, Qt::Key_F9, &TableWindow::startReading);
+    item(m_readingsMenu, "open", Text::OpenItem, QKeySequence(Qt::CTRL | Qt::Key_O), &TableWindow::openReading);
+    item(m_readingsMenu, "save", Text::Save, QKeySequence(Qt::CTRL | Qt::Key_S), &TableWindow::saveReading);
+    item(m_readingsMenu, "input", Text::InputItem, Qt::Key_F8, &TableWindow::enterReadingByHand);
+    unwired(m_readingsMenu, "print", Text::PrintItem, QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_readingsMenu->addSeparator();
+    connect(unwired(m_readingsMenu, "exit", Text::ExitItem, {}), &QAction::triggered, this, &QWidget::close);
+
+    QAction *startReading = bar->addAction(QString());
+    startReading->setObjectName(QStringLiteral("startReading"));
+    startReading->setData(int(Text::StartReadingItem));
+    connect(startReading, &QAction::triggered, this, &TableWindow::startReading);
+
+    m_spreadsMenu = bar->addMenu(QString());
+    unwired(m_spreadsMenu, "createSpread", Text::CreateSpreadItem, Qt::Key_F3);
+    unwired(m_spreadsMenu, "editSpread", Text::EditSpreadItem, Qt::Key_F4);
+
+    m_viewMenu = bar->addMenu(QString());
+    item(m_viewMenu, "toggleSpreadView", Text::ToggleSpreadViewItem, Qt::Key_Delete, &TableWindow::toggleSpreadView);
+    unwired(m_viewMenu, "backgroundColour", Text::BackgroundColourItem, QKeySequence(Qt::CTRL | Qt::Key_B));
+    unwired(m_viewMenu, "defaultBackground", Text::DefaultBackgroundItem, {});
+    item(m_viewMenu, "showSpreadTips", Text::ShowSpreadTipsItem, QKeySequence(Qt::CTRL | Qt::Key_T),
+         &TableWindow::toggleSpreadTips)
+        ->setCheckable(true);
+
+    m_optionsMenu = bar->addMenu(QString());
+    item(m_optionsMenu, "selectDeck", Text::SelectDeck, QKeySequence(Qt::CTRL | Qt::Key_D), &TableWindow::selectDeck);
+    item(m_optionsMenu, "majorArcanaOnly", Text::MajorArcanaOnlyItem, QKeySequence(Qt::CTRL | Qt::Key_A),
+         &TableWindow::toggleMajorArcanaOnly)
+        ->setCheckable(true);
+    item(m_optionsMenu, "useReversedCards", Text::UseReversedItem, QKeySequence(Qt::CTRL | Qt::Key_R),
+         &TableWindow::toggleReversedCards)
+        ->setCheckable(true);
+    item(m_optionsMenu, "drawAutomatically", Text::DrawAutomaticallyItem, QKeySequence(Qt::CTRL | Qt::Key_F9),
+         &TableWindow::toggleAutomaticDraw)
+        ->setCheckable(true);
+    item(m_optionsMenu, "cutDeck", Text::CutDeckItem, {}, &TableWindow::toggleCutDeck)->setCheckable(true);
+    item(m_optionsMenu, "cutInThreePiles", Text::CutInThreePilesItem, {}, &TableWindow::toggleCutInThreePiles)
+        ->setCheckable(true);
+    m_optionsMenu->addSeparator();
+    unwired(m_optionsMenu, "imageSettings", Text::ImageSettingsItem, QKeySequence(Qt::CTRL | Qt::Key_I));
+    item(m_optionsMenu, "language", Text::Language, QKeySequence(Qt::CTRL | Qt::Key_L), &TableWindow::chooseLanguage);
+
+    m_helpMenu = bar->addMenu(QString());
+    item(m_helpMenu, "helpContents", Text::HelpContentsItem, Qt::Key_F1, &TableWindow::showHelp);
+    item(m_helpMenu, "about", Text::About, {}, &TableWindow::showAbout);
+}
+
+void TableWindow::applyCaptions()
+{
+    const InterfaceTexts &t = m_session.texts;
+    m_readingsMenu->setTitle(t.caption(Text::ReadingsMenu));
+    m_spreadsMenu->setTitle(t.caption(Text::SpreadsMenu));
+    m_viewMenu->setTitle(t.caption(Text::ViewMenu));
+    m_optionsMenu->setTitle(t.caption(Text::OptionsMenu));
+    m_helpMenu->setTitle(t.caption(Text::HelpMenu));
+    const auto actions = findChildren<QAction *>();
+    for (QAction *a : actions) {
+        if (!a->objectName().isEmpty() && a->data().isValid())
+            a->setText(t.caption(Text(a->data().toInt())));
+    }
+    m_shuffleButton->setText(t.caption(Text::Shuffle));
+    m_stopButton->setText(t.caption(Text::Stop));
+    m_cutButton->setText(t.caption(Text::CutDeckButton));
+    if (m_commentsWindow)
+        m_commentsWindow->setCaptions(t);
+}
+
+void TableWindow::loadLanguage()
+{
+    if (!loadInterfaceTexts(m_session))
+        return;
+    applyCaptions();
+    reloadCardTitles(m_session);
+    m_helpFile = LanguagePack::chooseHelpFile(m_session.folders, m_session.settings.language, m_helpFile);
+}
+
+QAction *TableWindow::action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TableWindow::layOutTable()
+{
+    const int W = width();
+    const int H = height();
+    const int clientW = W;
+    const int clientH = H - menuBar()->sizeHint().height();
+
+    m_spreadNameLabel = new QLabel(m_table);
+    m_spreadNameLabel->setGeometry(10, 210, 118, 60);
+    m_spreadNameLabel->setWordWrap(true);
+    m_spreadNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_promptLabel = new QLabel(m_table);
+    m_promptLabel->setGeometry(10, 270, 118, std::max(0, clientH - 270));
+    m_promptLabel->setWordWrap(true);
+    m_promptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel *l : {m_spreadNameLabel, m_promptLabel}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setStyleSheet(QStringLiteral("color: white;"));
+    }
+
+    // The additional card stands at the foot of the left column.
+    const QSize card = SpreadLayout::positionCardSize(W);
+    m_additionalCardImage = new PositionImage(-1, m_table);
+    connect(m_additionalCardImage, &PositionImage::clicked, this, [this] { m_engine.openAdditionalCard(); });
+    m_additionalCardImage->setGeometry((DividerX - card.width()) / 2, clientH - card.height() - 20, card.width(),
+                                       card.height());
+    m_additionalCardImage->hide();
+
+    m_shuffleButton = new QPushButton(m_table);
+    m_shuffleButton->setGeometry(W / 2 - 91, H - 120, 81, 25);
+    m_stopButton = new QPushButton(m_table);
+    m_stopButton->setGeometry(W / 2 + 10, H - 120, 81, 25);
+    m_cutButton = new QPushButton(m_table);
+    m_cutButton->setGeometry((W - 81) / 2, H - 120, 81, 25);
+    for (QPushButton *b : {m_shuffleButton, m_stopButton, m_cutButton})
+        b->hide();
+
+    m_statusLabel = new QLabel(m_table);
+    m_statusLabel->setGeometry(W - 240, 10, 220, 20);
+    m_statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_spreadView = new QScrollArea(m_table);
+    m_spreadView->setFrameShape(QFrame::NoFrame);
+    m_spreadViewRect = QRect(DividerX + 2, DividerY + 2, std::max(0, clientW - DividerX - 2),
+                             std::max(0, clientH - DividerY - 2));
+    m_spreadView->setGeometry(m_spreadViewRect);
+    m_spreadArea = new QWidget;
+    m_spreadArea->setAutoFillBackground(false);
+    m_spacerImage = new QLabel(m_spreadArea);
+    m_spacerImage->setGeometry(0, 0, 10, 10);
+    m_markerImage = new QLabel(m_spreadArea);
+    m_markerImage->setGeometry(0, 0, 10, 10);
+    m_spreadArea->resize(10, 10);
+    m_spreadView->setWidget(m_spreadArea);
+    m_spreadView->setWidgetResizable(false);
+    m_spreadView->hide();
+}
+
+void TableWindow::syncMenuChecks()
+{
+    const Settings &s = m_session.settings;
+    action(QStringLiteral("majorArcanaOnly"))->setChecked(s.majorArcanaOnly);
+    action(QStringLiteral("useReversedCards"))->setChecked(s.useReversedCards);
+    action(QStringLiteral("drawAutomatically"))->setChecked(s.drawAutomatically);
+    action(QStringLiteral("cutDeck"))->setChecked(s.cutDeck);
+    action(QStringLiteral("cutInThreePiles"))->setChecked(s.cutInThreePiles);
+    action(QStringLiteral("cutInThreePiles"))->setEnabled(s.cutDeck);
+    action(QStringLiteral("showSpreadTips"))->setChecked(s.showSpreadTips);
+}
+
+QColor TableWindow::tableColour() const
+{
+    return fromStoredColour(m_session.settings.tableColour);
+}
+
+void TableWindow::updateStatusLabel()
+{
+    const QColor colour = statusLabelIsGrey(m_session.settings.tableColour) ? QColor(0x77, 0x77, 0x77)
+                                                                            : QColor(Qt::darkBlue);
+    QPalette pal = m_statusLabel->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    m_statusLabel->setPalette(pal);
+    QFont f = m_statusLabel->font();
+    f.setBold(true);
+    m_statusLabel->setFont(f);
+    m_statusLabel->setText(m_session.settings.majorArcanaOnly ? m_session.texts.at(Text::MajorArcanaOnlyIndicator)
+                                                              : QString());
+    QPalette area = m_spreadView->palette();
+    area.setColor(QPalette::Window, tableColour());
+    m_spreadView->setPalette(area);
+    m_spreadView->viewport()->setPalette(area);
+    m_spreadArea->setPalette(area);
+    m_table->redraw();
+}
+
+void TableWindow::paintTable(QPainter &p)
+{
+    const QColor ground = tableColour();
+    const QRect all(QPoint(0, 0), m_table->size());
+    p.fillRect(all, ground);
+    // The two dividers, lowered into the table.
+    p.fillRect(0, DividerY, all.width(), 1, ground.darker(160));
+    p.fillRect(0, DividerY + 1, all.width(), 1, ground.lighter(140));
+    p.fillRect(DividerX, DividerY + 2, 1, all.height(), ground.darker(160));
+    p.fillRect(DividerX + 1, DividerY + 2, 1, all.height(), ground.lighter(140));
+
+    if (m_reading.cardsOnTable) {
+        for (int i = 0; i < m_reading.deckSize; ++i) {
+            const DeckSlot &slot = m_reading.deck[i];
+            if (slot.onTable())
+                p.drawImage(slot.left, slot.top, m_smallBack);
+        }
+    } else {
+        // The pile: eighteen large backs, each a little lower and to the right.
+        const int x0 = width() / 2 - 77;
+        const int y0 = height() / 2 - 164;
+        for (int k = 0; k < 18; ++k)
+            p.drawImage(x0 + 4 * k, y0 + 4 * k, m_largeBack);
+    }
+}
+
+bool TableWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && m_spreadView->isVisible()) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const int delta = wheel->angleDelta().y();
+        if (delta != 0) {
+            const int notches = std::max(1, std::abs(delta) / 120);
+            QScrollBar *bar = m_spreadView->verticalScrollBar();
+            bar->setValue(bar->value() + (delta < 0 ? WheelStep : -WheelStep) * notches);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TableWindow::closeEvent(QCloseEvent *event)
+{
+    // A shuffle or an animation under way ends before the window goes away.
+    m_engine.abandon();
+    if (!m_closed) {
+        m_closed = true;
+        if (m_commentsWindow)
+            m_commentsWindow->hide();
+        endSession(m_session, *m_store);
+    }
+    event->accept();
+}
+
+bool TableWindow::chooseSpread(bool forManualInput)
+{
+    const auto purpose = forManualInput ? SpreadSelectionDialog::Purpose::ManualInput
+                                        : SpreadSelectionDialog::Purpose::Reading;
+    SpreadSelectionDialog dialog(m_session.spreadNames, m_reading.spreadName, purpose, m_session.texts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // With no spreads to choose from OK keeps the current one.
+    if (!dialog.chosenSpread().isEmpty())
+        m_reading.spreadName = dialog.chosenSpread();
+    return true;
+}
+
+void TableWindow::startReading()
+{
+    if (chooseSpread(false))
+        m_engine.startReading();
+}
+
+void TableWindow::enterReadingByHand()
+{
+    if (chooseSpread(true))
+        m_engine.startManualInput();
+}
+
+QSize TableWindow::positionImageSize() const
+{
+    return SpreadLayout::positionCardSize(width());
+}
+
+void TableWindow::buildSpreadView()
+{
+    const Spread &spread = m_reading.spread;
+    qDeleteAll(m_positionImages);
+    m_positionImages.clear();
+    m_spreadView->horizontalScrollBar()->setValue(0);
+    m_spreadView->verticalScrollBar()->setValue(0);
+
+    const QSize size = positionImageSize();
+    int maxX = 0, maxY = 0;
+    for (int i = 0; i < spread.positionCount(); ++i) {
+        const SpreadPosition &position = spread.positions[i];
+        auto *image = new PositionImage(i, m_spreadArea);
+        image->resize(size);
+        image->setBlank(spread.positionLabel(i), tableColour());
+        image->move(position.x, position.y);
+        image->setToolTip(m_session.settings.showSpreadTips ? spread.positionTip(i) : QString());
+        connect(image, &PositionImage::clicked, this, [this](int tag) { m_engine.openPosition(tag); });
+        maxX = std::max(maxX, position.x);
+        maxY = std::max(maxY, position.y);
+        image->show();
+        m_positionImages.append(image);
+    }
+    const QSize card = SpreadLayout::PositionCardSize;
+    m_spacerImage->move(maxX + card.width(), maxY + card.height());
+    m_markerImage->move(m_spacerImage->pos());
+    // The scrolling range reaches the far corner of the spread and its largest card.
+    m_spreadArea->resize(std::max(maxX + size.width(), m_spacerImage->geometry().right() + 1),
+                         std::max(maxY + size.height(), m_spacerImage->geometry().bottom() + 1));
+}
+
+void TableWindow::showPositionBack(int position)
+{
+    if (position >= 0 && position < m_positionImages.size())
+        m_positionImages[position]->setPicture(m_largeBack);
+}
+
+void TableWindow::showPositionFace(int position)
+{
+    if (position >= 0 && position < m_positionImages.size())
+        showFace(position, m_reading.positions[position].reversed);
+}
+
+void TableWindow::showFace(int position, bool reversed)
+{
+    // A picture that cannot be read leaves the card back in place.
+    const QImage face = CardPictures::cardFace(
+        m_session.folders.cardPicture(m_session.settings.deckName, m_reading.positions[position].card),
+        positionImageSize(), reversed);
+    if (!face.isNull())
+        m_positionImages[position]->setPicture(face);
+}
+
+void TableWindow::showAdditionalCard()
+{
+    const QImage face = CardPictures::cardFace(
+        m_session.folders.cardPicture(m_session.settings.deckName, m_reading.additionalCard),
+        m_additionalCardImage->size(), m_reading.additionalReversed);
+    if (face.isNull())
+        return;
+    m_additionalCardImage->setPicture(face);
+    m_additionalCardImage->show();
+}
+
+void TableWindow::hideAdditionalCard()
+{
+    m_additionalCardImage->hide();
+}
+
+void TableWindow::hideCommentsWindow()
+{
+    if (m_commentsWindow)
+        m_commentsWindow->hide();
+}
+
+CommentsDialog *TableWindow::commentsWindow()
+{
+    // Made when first needed: a text box costs start-up time, and hidden is hidden.
+    if (!m_commentsWindow) {
+        m_commentsWindow = new CommentsDialog(this);
+        m_commentsWindow->makeCommentsWindow();
+        m_commentsWindow->setCaptions(m_session.texts);
+        m_commentsWindow->move(width() - m_commentsWindow->width(), 0);
+        m_commentsWindow->hide();
+    }
+    return m_commentsWindow;
+}
+
+void TableWindow::setSpreadViewVisible(bool visible)
+{
+    m_spreadView->setVisible(visible);
+}
+
+void TableWindow::setLeftColumnVisible(bool visible)
+{
+    m_spreadNameLabel->setVisible(visible);
+    m_promptLabel->setVisible(visible);
+}
+
+void TableWindow::setStatusLabelVisible(bool visible)
+{
+    m_statusLabel->setVisible(visible);
+}
+
+void TableWindow::setSpreadName(const QString &name)
+{
+    m_spreadNameLabel->setText(name);
+}
+
+void TableWindow::setPrompt(const QString &text)
+{
+    m_promptLabel->setText(text);
+}
+
+void TableWindow::showButtons(const TableButtons &buttons)
+{
+    m_shuffleButton->setVisible(buttons.shuffleShown);
+    m_stopButton->setVisible(buttons.stopShown);
+    m_stopButton->setEnabled(buttons.stopEnabled);
+    m_cutButton->setVisible(buttons.cutShown);
+}
+
+void TableWindow::repaintTable()
+{
+    m_statusLabel->setVisible(!m_reading.cardsOnTable);
+    m_table->redraw();
+}
+
+void TableWindow::flushTable(const QRect &rect)
+{
+    m_table->repaint(rect);
+}
+
+void TableWindow::drawShuffleFrame(QPoint topLeft)
+{
+    {
+        QPainter p(&m_table->canvas());
+        p.drawImage(topLeft, m_largeBack);
+    }
+    m_table->update(QRect(topLeft, m_largeBack.size()));
+}
+
+void TableWindow::after(int ms, Step step)
+{
+    QTimer::singleShot(int(ms * m_animationSpeed), this, std::move(step));
+}
+
+void TableWindow::stopAnimations()
+{
+    ++m_animationGeneration;
+}
+
+void TableWindow::playFrames(std::shared_ptr<QVector<Frame>> frames, int index, unsigned generation, Step then)
+{
+    if (generation != m_animationGeneration)
+        return;
+    if (index >= frames->size()) {
+        if (then)
+            then();
+        return;
+    }
+    const Frame &frame = frames->at(index);
+    if (frame.draw)
+        frame.draw();
+    after(frame.ms, [this, frames, index, generation, then = std::move(then)] {
+        playFrames(frames, index + 1, generation, then);
+    });
+}
+
+void TableWindow::wipeTable(Step then)
+{
+    // The table is wiped from the top down, two rows at a time, shown in bands.
+    auto frames = std::make_shared<QVector<Frame>>();
+    const int W = m_table->width();
+    const int H = m_table->height();
+    int shown = 0;
+    for (int row = 0; row < H; row += 2) {
+        if (row - shown >= 36 || row + 2 >= H) {
+            frames->append({[this, W, row, shown] {
+                                {
+                                    QPainter p(&m_table->canvas());
+                                    p.fillRect(0, 0, W, row + 10, tableColour());
+                                }
+                                flushTable(QRect(0, shown, W, row + 10 - shown));
+                            },
+                            4});
+            shown = row;
+        }
+    }
+    playFrames(frames, 0, m_animationGeneration, std::move(then));
+}
+
+void TableWindow::animateCut(int piles, Step then)
+{
+    const int W = width();
+    const int w2 = W / 2;
+    const int h2 = height() / 2;
+    const QRect region(w2 - 117, h2 - 164, 227, 268);
+    auto pile = std::make_shared<QImage>(m_table->canvas().copy(region));
+    // A packet of backs lifted off the pile.
+    auto packet = std::make_shared<QImage>(150, 230, QImage::Format_ARGB32_Premultiplied);
+    packet->fill(Qt::transparent);
+    {
+        QPainter p(packet.get());
+        for (int k = 0; k < 6; ++k)
+            p.drawImage(4 * k, 4 * k, m_largeBack);
+    }
+    auto frames = std::make_shared<QVector<Frame>>();
+    auto frame = [this, W, pile, packet, frames](QPoint pileAt, QVector<QPoint> packets, int ms) {
+        frames->append({[this, W, pile, packet, pileAt, packets] {
+                            {
+                                QPainter p(&m_table->canvas());
+                                const QColor ground = tableColour();
+                                p.fillRect(0, DividerY + 2, W, m_table->height(), ground);
+                                p.fillRect(0, 0, W, DividerY, ground);
+                                p.drawImage(pileAt, *pile);
+                                for (const QPoint &at : packets)
+                                    p.drawImage(at, *packet);
+                            }
+                            flushTable(m_table->rect());
+                        },
+                        ms});
+    };
+    auto pause = [frames](int ms) { frames->append({{}, ms}); };
+
+    int x = region.left();
+    const int y = region.top();
+    // The pile moves right, making room for the packets.
+    const int limit = std::min(W - 115, w2 + 350) - 148;
+    while (x < limit) {
+        x += 20;
+        frame(QPoint(x, y), {}, 40);
+    }
+    pause(100);
+    // The lifted parts slide to the left, then come back and join the pile.
+    const int parts = piles == 3 ? 2 : 1;
+    auto packetsAt = [x, y, parts](int d) {
+        QVector<QPoint> at;
+        for (int k = 0; k < parts; ++k)
+            at.append(QPoint(x - d * (k + 1) / parts, y + 20 + 10 * k));
+        return at;
+    };
+    for (int d = 0; d <= 200; d += 20)
+        frame(QPoint(x, y), packetsAt(d), 20);
+    pause(100);
+    for (int d = 200; d >= 0; d -= 10)
+        frame(QPoint(x, y), packetsAt(d), 20);
+    pause(100);
+    for (int top = y; top > 10; top -= 10)
+        frame(QPoint(x, top), {}, 20);
+    pause(100);
+    playFrames(frames, 0, m_animationGeneration, std::move(then));
+}
+
+void TableWindow::cardLeftTable(QRect)
+{
+    m_table->redraw();
+}
+
+void TableWindow::showMessage(const QString &text)
+{
+    UserMessages::show(this, text);
+}
+
+std::optional<CardChoice> TableWindow::chooseCard(const CardSelectionRequest &request)
+{
+    CardSelectionDialog dialog(m_session, request, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+void TableWindow::openCardView(const CardViewRequest &request)
+{
+    CardViewDialog view(m_session, request, this);
+    view.exec();
+}
+
+void TableWindow::enlargeSpreadView()
+{
+    m_spreadViewRect = m_spreadView->geometry();
+    m_spreadView->setGeometry(QRect(QPoint(0, 0), m_table->size()));
+    m_spreadView->raise();
+    m_spreadViewEnlarged = true;
+}
+
+void TableWindow::restoreSpreadViewSize()
+{
+    if (m_spreadViewEnlarged)
+        m_spreadView->setGeometry(m_spreadViewRect);
+    m_spreadViewEnlarged = false;
+}
+
+void TableWindow::openReading()
+{
+    const QString path = UserMessages::openReadingFileName(this, m_session.readingFolder);
+    if (!path.isEmpty())
+        openReadingFile(path);
+}
+
+void TableWindow::openReadingFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(QStringLiteral("No such file!"));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        showMessage(QStringLiteral("No such file!"));
+        return;
+    }
+    m_engine.openReading(bytes);
+}
+
+void TableWindow::saveReading()
+{
+    if (!m_engine.readingComplete()) {
+        showMessage(m_session.texts.at(Text::ReadingIncomplete));
+        return;
+    }
+    {
+        CommentsDialog comments(this);
+        comments.setCaptions(m_session.texts);
+        comments.move(mapToGlobal(QPoint((width() - comments.width()) / 2, (height() - comments.height()) / 2)));
+        m_session.readingNote = comments.exec() == CommentsDialog::WithComments ? comments.comments() : QString();
+    }
+    const QString proposed = ReadingFile::proposedName(
+        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), m_reading.spreadName,
+        m_session.hasExtraCard);
+    const QString path = UserMessages::saveReadingFileName(this, m_session.readingFolder, proposed);
+    if (path.isEmpty())
+        return;
+    // Comments keep CR LF line breaks in the file, as every reading file has them.
+    QString note = m_session.readingNote;
+    note.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!FileIO::writeWholeFile(path, m_engine.savedReading(note)))
+        showMessage(QStringLiteral("Could not write in a file."));
+}
+
+void TableWindow::showExtraCardWarning()
+{
+    ExtraCardWarningDialog warning(m_session.texts, this);
+    warning.exec();
+}
+
+void TableWindow::showComments(const QString &comments)
+{
+    CommentsDialog *window = commentsWindow();
+    window->setComments(textForEditing(comments));
+    if (comments.isEmpty()) {
+        window->hide();
+        return;
+    }
+    window->show();
+    activateWindow();
+}
+
+void TableWindow::optionsChanged()
+{
+    syncMenuChecks();
+    updateStatusLabel();
+}
+
+void TableWindow::toggleSpreadView()
+{
+    if (!m_reading.spreadViewToggleEnabled)
+        return;
+    if (m_spreadViewEnlarged)
+        restoreSpreadViewSize();
+    else
+        enlargeSpreadView();
+}
+
+void TableWindow::toggleSpreadTips()
+{
+    m_session.settings.showSpreadTips = !m_session.settings.showSpreadTips;
+    syncMenuChecks();
+    for (PositionImage *image : std::as_const(m_positionImages))
+        image->setToolTip(m_session.settings.showSpreadTips ? m_reading.spread.positionTip(image->tag()) : QString());
+}
+
+void TableWindow::selectDeck()
+{
+    DeckDialog dialog(m_session, this);
+    if (dialog.exec() == QDialog::Accepted)
+        applyDeckChoice(m_session, dialog.choice());
+}
+
+void TableWindow::toggleMajorArcanaOnly()
+{
+    m_session.settings.majorArcanaOnly = !m_session.settings.majorArcanaOnly;
+    syncMenuChecks();
+    updateStatusLabel();
+}
+
+void TableWindow::toggleReversedCards()
+{
+    m_session.settings.useReversedCards = !m_session.settings.useReversedCards;
+    syncMenuChecks();
+}
+
+void TableWindow::toggleAutomaticDraw()
+{
+    m_session.settings.drawAutomatically = !m_session.settings.drawAutomatically;
+    syncMenuChecks();
+    // The reading under way keeps its way of drawing; say so.
+    if (m_engine.preparing())
+        showMessage(m_session.texts.at(m_session.settings.drawAutomatically ? Text::AutoDrawOnNotice
+                                                                            : Text::AutoDrawOffNotice));
+}
+
+void TableWindow::toggleCutDeck()
+{
+    m_session.settings.cutDeck = !m_session.settings.cutDeck;
+    syncMenuChecks();
+}
+
+void TableWindow::toggleCutInThreePiles()
+{
+    m_session.settings.cutInThreePiles = !m_session.settings.cutInThreePiles;
+    syncMenuChecks();
+}
+
+void TableWindow::chooseLanguage()
+{
+    LanguageDialog dialog(m_session.folders.languages(), m_session.settings.language, m_session.texts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_session.settings.language = dialog.chosenLanguage();
+    loadLanguage();
+}
+
+void TableWindow::showHelp()
+{
+    // Linux desktops seldom open compiled help, so the pack's HTML help serves
+    // when it has no Vadir.chm.
+    const QString help = LanguagePack::helpToOpen(m_session.folders, m_session.settings.language);
+    if (help.isEmpty() || !UserMessages::openWithDesktop(help))
+        showMessage(QStringLiteral("No help is installed for the language \"%1\".").arg(m_session.settings.language));
+}
+
+void TableWindow::showAbout()
+{
+    AboutDialog about(m_session.texts.caption(Text::About), this);
+    about.exec();
+}

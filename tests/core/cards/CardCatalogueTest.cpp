@@ -1,0 +1,207 @@
+#include "TestSupport.h"
+
+#include "core/cards/CardCatalogue.h"
+#include "core/files/DataFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace CardCatalogue;
+
+namespace {
+
+// A complete Cards.lng: every line names its position so tests can see which was taken.
+QString completeCardsLng(const QString &eol = QStringLiteral("\r\n"))
+{
+    QStringList lines;
+    for (int i = 0; i <= 21; ++i) {
+        if (i == 8 || i == 11) {
+            lines << QStringLiteral("c%1-strength11").arg(i) << QStringLiteral("c%1-strength8").arg(i);
+        } else {
+            lines << QStringLiteral("c%1").arg(i);
+        }
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        const int first = 22 + suit * 14;
+        for (int k = 0; k < 10; ++k)
+            lines << QStringLiteral("c%1").arg(first + k);
+        for (int k = 10; k < 14; ++k)
+            lines << QStringLiteral("c%1-newage").arg(first + k);
+        for (int k = 10; k < 14; ++k)
+            lines << QStringLiteral("c%1-traditional").arg(first + k);
+    }
+    return lines.join(eol) + eol;
+}
+
+TEST(DeckSize, FromOptions)
+{
+    EXPECT_EQ(deckSizeFor(false, false), 78);
+    EXPECT_EQ(deckSizeFor(false, true), 79);
+    EXPECT_EQ(deckSizeFor(true, false), 22);
+    EXPECT_EQ(deckSizeFor(true, true), 23);
+}
+
+TEST(DeckSize, CardsInPlayOfA23CardDeckEndWith78)
+{
+    QVector<int> cards = cardsInPlay(23);
+    ASSERT_EQ(cards.size(), 23);
+    EXPECT_EQ(cards.at(21), 21);
+    EXPECT_EQ(cards.at(22), 78);
+    EXPECT_FALSE(cards.contains(22));
+    EXPECT_EQ(cardsInPlay(78).last(), 77);
+    EXPECT_EQ(cardsInPlay(79).last(), 78);
+}
+
+TEST(Titles, CompleteFileGivesNinetySixLines)
+{
+    EXPECT_EQ(completeCardsLng().count("\r\n"), 96);
+}
+
+struct TitleCase {
+    const char *name;
+    bool strength11;
+    bool orvellStyle;
+    int card;
+    const char *expected;
+};
+
+class TitleLoader : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleLoader, PicksTheRightLine)
+{
+    const TitleCase &c = GetParam();
+    QStringList titles(79, QString());
+    applyCardsLng(titles, completeCardsLng(), c.strength11, c.orvellStyle);
+    EXPECT_EQ(titles.at(c.card), QString::fromLatin1(c.expected));
+}
+
+const TitleCase titleCases[] = {
+    {"strength8_takes_second_line_of_8", false, false, 8, "c8-strength8"},
+    {"strength11_takes_first_line_of_8", true, false, 8, "c8-strength11"},
+    {"strength8_takes_second_line_of_11", false, false, 11, "c11-strength8"},
+    {"strength11_takes_first_line_of_11", true, false, 11, "c11-strength11"},
+    {"traditional_court", false, false, 32, "c32-traditional"},
+    {"new_age_court", false, true, 32, "c32-newage"},
+    {"traditional_last_suit_king", false, false, 77, "c77-traditional"},
+    {"new_age_last_suit_king", false, true, 77, "c77-newage"},
+    {"numbered_after_courts", false, false, 36, "c36"},
+    {"numbered_after_courts_new_age", false, true, 50, "c50"},
+    {"major_after_both_doubles", true, true, 12, "c12"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TitleLoader, ::testing::ValuesIn(titleCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Titles, CrOnlyReadsLikeCrLf)
+{
+    QStringList a(79, QString()), b(79, QString());
+    applyCardsLng(a, completeCardsLng(), false, false);
+    applyCardsLng(b, completeCardsLng(QStringLiteral("\r")), false, false);
+    EXPECT_EQ(a, b);
+}
+
+TEST(Titles, UnterminatedLastLineAndShortFile)
+{
+    QStringList titles(79, QStringLiteral("old"));
+    applyCardsLng(titles, QStringLiteral("Fool\r\nMagician\r\nPriestess"), false, false);
+    EXPECT_EQ(titles.at(0), "Fool");
+    EXPECT_EQ(titles.at(1), "Magician");
+    EXPECT_EQ(titles.at(2), "Priestess");
+    EXPECT_EQ(titles.at(3), "old"); // not reached: keeps its text
+}
+
+TEST(Titles, The79thLineGoesToCard78)
+{
+    QStringList titles(79, QString());
+    applyCardsLng(titles, completeCardsLng() + "Extra\r\n", false, false);
+    EXPECT_EQ(titles.at(78), "Extra");
+}
+
+TEST(Titles, OverlongFileStopsAtCard78)
+{
+    QStringList titles(79, QString());
+    applyCardsLng(titles, completeCardsLng() + QString("x\r\n").repeated(500), false, false);
+    EXPECT_EQ(titles.size(), 79);
+}
+
+TEST(Titles, AmberluneShape)
+{
+    const QStringList &t = amberluneTitles();
+    ASSERT_EQ(t.size(), 79);
+    EXPECT_EQ(t.at(0), "0. The Fool");
+    EXPECT_EQ(t.at(1), "I. The Magician");
+    EXPECT_EQ(t.at(21), "XXI. The World");
+    EXPECT_EQ(t.at(22), "Ace of Wands");
+    EXPECT_FALSE(t.at(78).isEmpty());
+}
+
+TEST(Titles, LanguageFallbackAndExtraCardDeck)
+{
+    TempBase base;
+    base.write("Langs/English/Cards.lng", "English Fool\r\n");
+    base.mkdir("Langs/Klingon");
+    QStringList titles(79, QString());
+    setTitles(titles, DataFolders(base.path()), "Klingon", false, false, false);
+    EXPECT_EQ(titles.at(0), "English Fool");
+
+    base.write("Langs/Klingon/Cards.lng", "Klingon Fool\r\n");
+    setTitles(titles, DataFolders(base.path()), "Klingon", false, false, false);
+    EXPECT_EQ(titles.at(0), "Klingon Fool");
+
+    setTitles(titles, DataFolders(base.path()), "Klingon", true, false, false);
+    EXPECT_EQ(titles.at(0), "0. The Fool");
+}
+
+TEST(Titles, Cp1251PackDecodes)
+{
+    TempBase base;
+    base.write("Langs/Russian/Cards.lng", QByteArray("\xd8\xf3\xf2\r\n")); // "Шут"
+    QStringList titles(79, QString());
+    setTitles(titles, DataFolders(base.path()), "Russian", false, false, false);
+    EXPECT_EQ(titles.at(0), QString::fromUtf8("Шут"));
+}
+
+TEST(Explanation, DeckFirstThenLanguageThenEnglish)
+{
+    TempBase base;
+    base.write("Pics/D/5.txt", "deck upright");
+    base.write("Pics/D/5r.txt", "");
+    base.write("Langs/L/Texts/5r.txt", "language reversed");
+    base.write("Langs/English/Texts/6.txt", "english upright");
+    base.write("Langs/L/Texts/7.txt", "");
+    base.write("Langs/English/Texts/7.txt", "english seven");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, false), "deck upright");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, true), "language reversed");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 6, false), "english upright");
+    // An existing language file is taken even when empty; English is only for a missing one.
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 7, false), "");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 9, false), "");
+}
+
+TEST(DisplayOrder, StrengthAndJusticeExchangePlaces)
+{
+    EXPECT_EQ(cardAtDisplayPlace(8, true), 11);
+    EXPECT_EQ(cardAtDisplayPlace(11, true), 8);
+    EXPECT_EQ(cardAtDisplayPlace(8, false), 8);
+    EXPECT_EQ(cardAtDisplayPlace(40, true), 40);
+}
+
+// The data that ships: decks complete, every text decodes.
+TEST(ShippedData, DecksAreCompleteAndDecode)
+{
+    const QByteArray base = qgetenv("SORVEL_SHIPPED_BASE");
+    if (base.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    for (auto [deck, cards] : {std::pair {"Velmora", 78}, std::pair {"Amberlune", 79}}) {
+        for (int n = 0; n < cards; ++n) {
+            const QString path = DataFolders(QString::fromUtf8(base)).cardPicture(deck, n);
+            EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        }
+        EXPECT_EQ(deckHasExtraCard(DataFolders(QString::fromUtf8(base)), deck), cards == 79);
+    }
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+#include "core/reading/ScriptScreen.h"
+#include "TestSupport.h"
+
+#include "core/session/Session.h"
+#include "core/files/FileIO.h"
+#include "core/files/ReadingFile.h"
+#include "core/files/StoredBytes.h"
+#include "core/common/Random.h"
+#include "core/reading/ReadingEngine.h"
+
+#include <QBuffer>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+struct Table : ScriptedTable {
+    explicit Table(bool extraCard = false)
+        : ScriptedTable([extraCard](const TempBase &base) {
+            writeSpread(base, "Three Cards", {"past", "present", "future"});
+            writeSpread(base, "Pair", {"Syou", "them", "bond"});
+            if (extraCard)
+                base.write("Pics/Velmora/78.jpg", makeJpeg(4, 4));
+        })
+    {
+    }
+
+    // A complete reading, dealt by clicks on the fan.
+    void deal(const QString &spread)
+    {
+        reading.spreadName = spread;
+        screen.cardAnswers = {CardChoice {12, false}};
+        engine.startReading();
+        screen.onWait = [this] {
+            if (reading.shuffling)
+                engine.stopShuffle();
+        };
+        engine.shuffle();
+        screen.onWait = nullptr;
+        if (engine.buttons().cutShown)
+            engine.cutDeck();
+        for (int slot = 3; reading.dealtCount < reading.spread.positionCount(); slot += 5) {
+            const DeckSlot &c = reading.deck[slot];
+            engine.tableClicked(ReadingEngine::LeftButton, c.left + 1, c.top + 1);
+        }
+    }
+
+    // What a reader sees of the reading: spread, cards, orientations, deck order.
+    QString snapshot() const
+    {
+        QString out = reading.spreadName + QStringLiteral("|") + QString::number(reading.deckSize) + "|";
+        for (int p = 0; p < reading.spread.positionCount(); ++p)
+            out += QStringLiteral("%1%2%3,").arg(reading.positions[p].card).arg(reading.positions[p].reversed ? "r" : "")
+                       .arg(reading.positions[p].faceUp ? "^" : "");
+        out += "|";
+        for (int i = 0; i < reading.deckSize; ++i)
+            out += QStringLiteral("%1%2 ").arg(reading.deck[i].reversed ? "r" : "").arg(reading.deck[i].card);
+        return out;
+    }
+};
+
+// A reading whose deck lies in reverse order of the cards in play; the second slot reversed.
+QByteArray readingOf(int deckSize, const QString &spread = "Three Cards", QVector<int> positions = {0, 1, 2})
+{
+    QVector<int> numbers;
+    QVector<bool> reversed;
+    for (int i = 0; i < deckSize; ++i) {
+        const int majors = deckSize == 23 ? 22 : deckSize;
+        numbers << (i < majors ? majors - 1 - i : 78);
+        reversed << (i == 1);
+    }
+    return ReadingFile::write(deckSize, spread, numbers, reversed, positions, "", "English");
+}
+
+TEST(ReadingFileFormat, RoundTripRebuildsTheSameReading)
+{
+    Table saved;
+    saved.session.settings.useReversedCards = true;
+    saved.deal("Three Cards");
+    ASSERT_TRUE(saved.engine.readingComplete());
+    const QString comments = QStringLiteral("First line\r\nSecond line, \xe9t\xe9\r\n");
+    const QByteArray bytes = saved.engine.savedReading(comments);
+    EXPECT_TRUE(bytes.startsWith("!updatedformat!"));
+    EXPECT_FALSE(bytes.contains('\0'));
+
+    Table opened;
+    opened.engine.openReading(bytes);
+    EXPECT_TRUE(opened.screen.messages.isEmpty()) << opened.screen.messages.join(";").toStdString();
+    // The opened reading is complete and every card lies face up.
+    for (int p = 0; p < 3; ++p)
+        saved.reading.positions[p].faceUp = true;
+    EXPECT_EQ(opened.snapshot(), saved.snapshot());
+    EXPECT_EQ(opened.screen.comments, comments);
+    EXPECT_EQ(opened.screen.prompts.last(), "t116");
+    EXPECT_TRUE(opened.reading.cardsOnTable);
+    EXPECT_EQ(opened.reading.dealtCount, 3);
+    EXPECT_EQ(opened.reading.pendingSignificators, 0);
+    EXPECT_TRUE(opened.reading.spreadViewToggleEnabled);
+    EXPECT_TRUE(opened.engine.readingComplete());
+}
+
+TEST(ReadingFileFormat, SignificatorReadingAndEmptyComments)
+{
+    Table saved;
+    saved.deal("Pair");
+    const QByteArray bytes = saved.engine.savedReading(QString());
+    Table opened;
+    opened.engine.openReading(bytes);
+    EXPECT_EQ(opened.reading.positions[0].card, 12);
+    EXPECT_EQ(opened.screen.comments, QString());
+}
+
+TEST(ReadingFileFormat, SaveNeedsACompleteReading)
+{
+    Table t;
+    EXPECT_FALSE(t.engine.readingComplete());
+    t.reading.spreadName = "Three Cards";
+    t.engine.startReading();
+    EXPECT_FALSE(t.engine.readingComplete());
+}
+
+QByteArray oldFormat(const QString &spread, int positions, const QByteArray &comments)
+{
+    QByteArray body = spread.toLatin1() + "\r\n";
+    for (int i = 0; i < 78; ++i)
+        body += (i % 3 == 0 ? "r" : "") + QByteArray::number(77 - i) + "\r\n";
+    for (int k = 0; k < positions; ++k)
+        body += QByteArray::number(k) + "\r\n";
+    return invertStoredBytes(body + comments);
+}
+
+TEST(ReadingFileFormat, OldFormatHasNoDeckSizeLine)
+{
+    Table t;
+    t.engine.openReading(oldFormat("Three Cards", 3, "old note"));
+    ASSERT_TRUE(t.screen.messages.isEmpty());
+    EXPECT_EQ(t.reading.deckSize, 78);
+    EXPECT_EQ(t.reading.deck[0].card, 77);
+    EXPECT_TRUE(t.reading.deck[0].reversed);
+    EXPECT_EQ(t.reading.positions[2].card, 2);
+    EXPECT_TRUE(t.reading.positions[2].reversed); // card 2 stands reversed in slot 75
+    EXPECT_EQ(t.screen.comments, "old note");
+}
+
+TEST(ReadingFileFormat, MarkerIsCaseSensitive)
+{
+    // With the marker in capitals the whole file is taken as the old format: the
+    // spread's name then stands where a deck line should, and nothing opens.
+    QByteArray bytes = readingOf(78);
+    bytes.replace(0, 15, "!UPDATEDFORMAT!");
+    Table t;
+    t.engine.openReading(bytes);
+    ASSERT_EQ(t.screen.messages.size(), 1);
+    EXPECT_EQ(t.screen.messages.first(), "Could not read from file.");
+    EXPECT_FALSE(t.reading.cardsOnTable);
+    EXPECT_FALSE(ReadingFile::readHead("!updatedformat", "English").has_value());
+}
+
+TEST(ReadingFileFormat, SpreadNameMatchesWithoutAsciiCase)
+{
+    Table t;
+    t.engine.openReading(readingOf(78, "three CARDS", {4, 5, 6}));
+    EXPECT_TRUE(t.screen.messages.isEmpty());
+    EXPECT_EQ(t.reading.positions[1].card, 5);
+    EXPECT_EQ(t.reading.spreadName, "three CARDS");
+    EXPECT_EQ(ReadingFile::findSpread({QString::fromUtf8("Вопрос")}, QString::fromUtf8("вопрос")), -1);
+}
+
+TEST(DeckSizeReconciled, MajorsReadingOnAFullDeckAndBack)
+{
+    Table majors;
+    majors.engine.openReading(readingOf(22));
+    EXPECT_EQ(majors.reading.deckSize, 22);
+    EXPECT_TRUE(majors.session.settings.majorArcanaOnly);
+    EXPECT_GE(majors.screen.optionChanges, 1);
+
+    Table full;
+    full.session.settings.majorArcanaOnly = true;
+    full.engine.openReading(readingOf(78));
+    EXPECT_EQ(full.reading.deckSize, 78);
+    EXPECT_FALSE(full.session.settings.majorArcanaOnly);
+
+    Table extra(true);
+    extra.engine.openReading(readingOf(78));
+    EXPECT_EQ(extra.reading.deckSize, 79);
+    EXPECT_EQ(extra.reading.deck[77].card, 0);
+    EXPECT_EQ(extra.reading.deck[78].card, 78);
+    EXPECT_FALSE(extra.reading.deck[78].reversed);
+
+    Table extraMajors(true);
+    extraMajors.engine.openReading(readingOf(22));
+    EXPECT_EQ(extraMajors.reading.deckSize, 23);
+    EXPECT_EQ(extraMajors.reading.deck[22].card, 78);
+}
+
+TEST(DeckSizeReconciled, SeventyNineCardReadingNeedsTheDeck)
+{
+    Table t;
+    const QString before = t.snapshot();
+    t.engine.openReading(readingOf(23));
+    EXPECT_EQ(t.screen.deckWarnings, 1);
+    EXPECT_EQ(t.snapshot(), before);
+
+    Table withDeck(true);
+    QVector<int> numbers;
+    QVector<bool> reversed;
+    for (int i = 0; i < 79; ++i) {
+        numbers << 78 - i;
+        reversed << false;
+    }
+    withDeck.engine.openReading(ReadingFile::write(79, "Three Cards", numbers, reversed, {78, 0, 1}, "", "English"));
+    EXPECT_EQ(withDeck.screen.deckWarnings, 0);
+    EXPECT_EQ(withDeck.reading.deckSize, 79);
+    EXPECT_EQ(withDeck.reading.positions[0].card, 78);
+}
+
+TEST(PositionCount, MoreOrFewerPositionsThanSaved)
+{
+    // Saved with three positions, opened against a spread of two: the third line joins the comments.
+    Table fewer;
+    writeSpread(fewer.base, "Three Cards", {"past", "present"});
+    fewer.engine.openReading(readingOf(78, "Three Cards", {4, 5, 6}));
+    EXPECT_TRUE(fewer.screen.messages.isEmpty());
+    EXPECT_EQ(fewer.reading.spread.positionCount(), 2);
+    EXPECT_EQ(fewer.screen.comments, "6\r\n");
+
+    // Opened against a spread of four: the fourth position's card comes from the comments.
+    Table more;
+    writeSpread(more.base, "Three Cards", {"a", "b", "c", "d"});
+    QVector<int> numbers;
+    QVector<bool> reversed;
+    for (int i = 0; i < 78; ++i) {
+        numbers << i;
+        reversed << false;
+    }
+    more.engine.openReading(ReadingFile::write(78, "Three Cards", numbers, reversed, {4, 5, 6}, "9\r\nnote", "English"));
+    EXPECT_TRUE(more.screen.messages.isEmpty());
+    EXPECT_EQ(more.reading.positions[3].card, 9);
+    EXPECT_EQ(more.screen.comments, "note");
+}
+
+struct DamagedCase {
+    const char *name;
+    std::function<QByteArray()> bytes;
+    const char *message;
+};
+
+class DamagedReading : public ::testing::TestWithParam<DamagedCase> {};
+
+QByteArray updated(const QByteArray &body) { return "!updatedformat!" + invertStoredBytes(body); }
+
+QByteArray fullBody(const QByteArray &deckSizeLine = "78", int deckLines = 78, const QByteArray &positions = "0\r\n1\r\n2\r\n")
+{
+    QByteArray body = deckSizeLine + "\r\nThree Cards\r\n";
+    for (int i = 0; i < deckLines; ++i)
+        body += QByteArray::number(i % 79) + "\r\n";
+    return body + positions;
+}
+
+TEST_P(DamagedReading, LeavesTheTableAsItWas)
+{
+    Table t;
+    t.deal("Pair");
+    const QString before = t.snapshot();
+    const int prompts = int(t.screen.prompts.size());
+    t.engine.openReading(GetParam().bytes());
+    EXPECT_EQ(t.snapshot(), before);
+    EXPECT_EQ(t.screen.prompts.size(), prompts);
+    ASSERT_EQ(t.screen.messages.size(), 1);
+    EXPECT_EQ(t.screen.messages.first(), QString::fromUtf8(GetParam().message));
+}
+
+const DamagedCase damagedCases[] = {
+    {"deck_size_not_a_number", [] { return updated(fullBody("many")); }, "Could not read from file."},
+    {"deck_size_above_79", [] { return updated(fullBody("80", 80)); }, "Could not read from file."},
+    {"deck_size_not_a_deck", [] { return updated(fullBody("40", 40)); }, "Could not read from file."},
+    {"deck_line_not_a_number", [] { return updated(fullBody().replace("\r\n5\r\n", "\r\nfive\r\n")); },
+     "Could not read from file."},
+    {"card_outside_the_deck", [] { return updated(fullBody().replace("\r\n5\r\n", "\r\n95\r\n")); },
+     "Could not read from file."},
+    {"line_without_cr", [] { return updated("78\r\nThree Cards\r\n1\r\n2"); }, "Could not read from file."},
+    {"too_few_position_lines", [] { return updated(fullBody("78", 78, "0\r\n1\r\n")); }, "Could not read from file."},
+    {"position_not_a_number", [] { return updated(fullBody("78", 78, "0\r\nx\r\n2\r\n")); }, "Could not read from file."},
+    {"position_card_above_78", [] { return updated(fullBody("78", 78, "0\r\n1\r\n79\r\n")); }, "Could not read from file."},
+    {"spread_not_installed", [] { return updated(fullBody().replace("Three Cards", "Nine Stars")); },
+     "t108 'Nine Stars'."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedReading, ::testing::ValuesIn(damagedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DamagedReadingNoSpareSlot, SeventyNineCardsAndAPositionCardInNoSlot)
+{
+    Table t(true);
+    QVector<int> numbers;
+    QVector<bool> reversed;
+    for (int i = 0; i < 79; ++i) {
+        numbers << (i == 5 ? 6 : i); // card 5 missing, card 6 twice
+        reversed << false;
+    }
+    t.engine.openReading(ReadingFile::write(79, "Three Cards", numbers, reversed, {5, 1, 2}, "", "English"));
+    EXPECT_EQ(t.screen.messages, QStringList {"Could not read from file."});
+    EXPECT_FALSE(t.reading.cardsOnTable);
+}
+
+TEST(ReadingFileBlocks, EachBlockEndsAtItsFirstZero)
+{
+    QByteArray raw(2048, 'a');
+    raw[10] = '\0';
+    raw += QByteArray("bc\0d", 4);
+    EXPECT_EQ(ReadingFile::readBlocks(raw), QByteArray(10, 'a') + "bc");
+    Table t;
+    t.engine.openReading(QByteArray(5, '\0'));
+    EXPECT_TRUE(t.screen.messages.isEmpty()); // nothing to read: silently nothing
+}
+
+TEST(ProposedName, DateSpreadAndTheAmberluneDeck)
+{
+    EXPECT_EQ(ReadingFile::proposedName("12/7/2026", "Three Cards", false), "12.7.2026 - Three Cards");
+    EXPECT_EQ(ReadingFile::proposedName("12\\7\\26", "Cross", true), "12.7.26 -Amberlune- Cross");
+}
+
+// A device whose every write fails, as a full disk does.
+class FailingDevice : public QIODevice {
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+TEST(SavingFails, FailuresAreReportedAndTheEarlierFileStaysWhole)
+{
+    FailingDevice device;
+    device.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(FileIO::writeAll(device, "reading"));
+
+    TempBase base;
+    const QString path = base.file("Saved/old.reading");
+    base.write("Saved/old.reading", "the earlier reading");
+    // A file size limit makes the write fail half way, as a full disk would.
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = FileIO::writeWholeFile(path, QByteArray(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(FileIO::readWholeFile(path), "the earlier reading");
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "TestSupport.h"
+
+#include "core/session/Session.h"
+#include "core/files/DataFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Startup, EmptyBaseGetsSavedAndTempAndDefaults)
+{
+    TempBase base;
+    QSettings store(base.file("store.ini"), QSettings::IniFormat);
+    Session session;
+    startSession(session, base.path(), store);
+    EXPECT_TRUE(QFileInfo(base.file("Saved")).isDir());
+    EXPECT_TRUE(QFileInfo(base.file("Temp")).isDir());
+    EXPECT_EQ(session.readingFolder, base.file("Saved"));
+    EXPECT_TRUE(session.spreadNames.isEmpty());
+    EXPECT_EQ(session.deckSize(), 78);
+    EXPECT_FALSE(session.hasExtraCard);
+    EXPECT_EQ(session.texts.size(), 126);
+    EXPECT_FALSE(session.readingNote.isEmpty());
+}
+
+TEST(Startup, MissingBaseFolderIsCreatedOrSurvived)
+{
+    TempBase base;
+    const QString deep = base.file("not/there/yet");
+    QSettings store(base.file("store.ini"), QSettings::IniFormat);
+    Session session;
+    startSession(session, deep, store);
+    EXPECT_TRUE(QFileInfo(deep + "/Temp").isDir());
+}
+
+TEST(Startup, SpreadNamesAreSpreadFilesWithoutExtension)
+{
+    TempBase base;
+    base.write("Spreads/Three Cards.spread", "x");
+    base.write("Spreads/notes.txt", "x");
+    base.write("Spreads/Cross.spread.bak", "x");
+    QStringList names = DataFolders(base.path()).spreadNames();
+    EXPECT_EQ(names, QStringList {"Three Cards"});
+}
+
+TEST(Startup, ExtraCardDecidesDeckSize)
+{
+    TempBase base;
+    base.write("Pics/Amberlune/78.jpg", makeJpeg(8, 8));
+    QSettings store(base.file("store.ini"), QSettings::IniFormat);
+    store.setValue("DeckName", "Amberlune");
+    store.setValue("MajorOnly", "YES");
+    Session session;
+    startSession(session, base.path(), store);
+    EXPECT_TRUE(session.hasExtraCard);
+    EXPECT_EQ(session.deckSize(), 23);
+    EXPECT_EQ(session.cardTitles.at(78), "The Lantern");
+}
+
+TEST(Shutdown, WritesSettingsAndEmptiesTempOfFilesOnly)
+{
+    TempBase base;
+    QSettings store(base.file("store.ini"), QSettings::IniFormat);
+    store.setValue("DeskName", "Amberlune");
+    Session session;
+    startSession(session, base.path(), store);
+    base.write("Temp/report123.html", "x");
+    base.write("Temp/.hidden", "x");
+    base.write("Temp/pictures/1000.bmp", "x");
+    session.settings.majorArcanaOnly = true;
+    endSession(session, store);
+
+    QSettings reread(base.file("store.ini"), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("DeckName").toString(), "Amberlune");
+    EXPECT_EQ(reread.value("MajorOnly").toString(), "YES");
+    EXPECT_TRUE(QDir(base.file("Temp")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QFileInfo(base.file("Temp/pictures/1000.bmp")).exists());
+}
+
+TEST(DeckChoiceApply, ChoosingADeckReloadsTitlesAndExtraCard)
+{
+    TempBase base;
+    base.write("Pics/Amberlune/78.jpg", makeJpeg(8, 8));
+    base.mkdir("Pics/Velmora");
+    QSettings store(base.file("store.ini"), QSettings::IniFormat);
+    Session session;
+    startSession(session, base.path(), store);
+    EXPECT_FALSE(session.hasExtraCard);
+
+    applyDeckChoice(session, DeckChoice {true, "Amberlune", true, true});
+    EXPECT_TRUE(session.hasExtraCard);
+    EXPECT_TRUE(session.settings.newAgeCourtNames);
+    EXPECT_TRUE(session.settings.strengthIsEleven);
+    EXPECT_EQ(session.cardTitles.at(0), "0. The Fool");
+    // The next reading plays the 79th card; the one on the table keeps its deck.
+    EXPECT_EQ(session.deckSize(), 79);
+
+    // With nothing to choose from, OK changes no option but decides the extra card again.
+    applyDeckChoice(session, DeckChoice {false, {}, false, false});
+    EXPECT_EQ(session.settings.deckName, "Amberlune");
+    EXPECT_TRUE(session.settings.newAgeCourtNames);
+}
+
+} // namespace

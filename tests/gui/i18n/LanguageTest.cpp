@@ -1,0 +1,149 @@
+#include "TestSupport.h"
+
+#include "core/files/DataFolders.h"
+
+#include "gui/table/TableWindow.h"
+#include "gui/common/UserMessages.h"
+#include "core/i18n/InterfaceTexts.h"
+#include "gui/i18n/LanguageDialog.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A pack whose entry N reads "tN", so every caption shows where it came from.
+QByteArray numberedPack(int entries = 139)
+{
+    QByteArray bytes;
+    for (int i = 0; i < entries; ++i)
+        bytes += "t" + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+TEST(LanguageDialog, ListsPacksPreselectsExactlyAndEnablesOk)
+{
+    TempBase base;
+    base.mkdir("Langs/English");
+    base.mkdir("Langs/Russian");
+    base.mkdir("Langs/.git");
+    base.write("Langs/readme", "a file is offered too");
+    InterfaceTexts texts;
+
+    LanguageDialog exact(DataFolders(base.path()).languages(), "Russian", texts);
+    QStringList shown;
+    for (int i = 0; i < exact.languageList()->count(); ++i)
+        shown << exact.languageList()->item(i)->text();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList {"English", "Russian", "readme"}));
+    EXPECT_EQ(exact.chosenLanguage(), "Russian");
+    EXPECT_TRUE(exact.okButton()->isEnabled());
+    EXPECT_EQ(exact.windowTitle(), "Language");
+
+    LanguageDialog otherCase(DataFolders(base.path()).languages(), "russian", texts);
+    EXPECT_FALSE(otherCase.okButton()->isEnabled());
+    EXPECT_EQ(otherCase.chosenLanguage(), "");
+    otherCase.languageList()->setCurrentRow(0);
+    EXPECT_TRUE(otherCase.okButton()->isEnabled());
+}
+
+TEST(LanguageDialog, DoubleClickIsOkAndEscapeCancels)
+{
+    TempBase base;
+    base.mkdir("Langs/English");
+    InterfaceTexts texts;
+    LanguageDialog dialog(DataFolders(base.path()).languages(), "", texts);
+    dialog.show();
+    QListWidgetItem *item = dialog.languageList()->item(0);
+    dialog.languageList()->setCurrentItem(item);
+    const QRect r = dialog.languageList()->visualItemRect(item);
+    QTest::mouseClick(dialog.languageList()->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(dialog.languageList()->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    LanguageDialog cancelled(DataFolders(base.path()).languages(), "English", texts);
+    cancelled.show();
+    QTest::keyClick(cancelled.languageList(), Qt::Key_Escape);
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+}
+
+struct Table {
+    TempBase base;
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<TableWindow> window;
+    void open(const QString &language)
+    {
+        store = std::make_unique<QSettings>(base.file("store.ini"), QSettings::IniFormat);
+        store->setValue("language", language);
+        window = std::make_unique<TableWindow>(base.path(), store.get());
+    }
+};
+
+TEST(MainWindowLanguage, CaptionsComeFromThePack)
+{
+    Table t;
+    t.base.write("Langs/Russian/List.lng", numberedPack());
+    t.open("Russian");
+    EXPECT_EQ(t.window->action("start")->text(), "t3");
+    EXPECT_EQ(t.window->action("startReading")->text(), "t9");
+    EXPECT_EQ(t.window->action("cutDeck")->text(), "t137");
+    EXPECT_EQ(t.window->action("cutInThreePiles")->text(), "t23");
+    EXPECT_EQ(t.window->action("language")->text(), "t130");
+    QStringList menus;
+    for (QAction *a : t.window->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList {"t2", "t9", "t10", "t13", "t18", "t27"}));
+}
+
+TEST(MainWindowLanguage, ChoosingALanguageReloadsTheWords)
+{
+    Table t;
+    t.base.write("Langs/English/List.lng", numberedPack());
+    t.base.write("Langs/Other/List.lng", "o0\r\no1\r\no2\r\no3\r\n");
+    t.open("English");
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<LanguageDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const auto found = dialog->languageList()->findItems("Other", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        dialog->languageList()->setCurrentItem(found.first());
+        dialog->okButton()->click();
+    });
+    t.window->chooseLanguage();
+    EXPECT_EQ(t.window->session().settings.language, "Other");
+    EXPECT_EQ(t.window->action("start")->text(), "o3");
+    EXPECT_EQ(t.window->action("about")->text(), ""); // past the end of a short pack
+}
+
+TEST(MainWindowLanguage, HelpOpensThePacksHelpOrSaysThereIsNone)
+{
+    Table t;
+    t.base.write("Langs/English/List.lng", numberedPack());
+    t.base.write("Langs/English/Help/index.html", "<p>help</p>");
+    t.open("English");
+    QString opened, said;
+    UserMessages::setOpenHook([&](const QString &path) { opened = path; return true; });
+    UserMessages::setShowHook([&](const QString &text) { said = text; });
+    t.window->showHelp();
+    EXPECT_EQ(opened, t.base.file("Langs/English/Help/index.html"));
+    EXPECT_TRUE(said.isEmpty());
+
+    opened.clear();
+    t.window->session().settings.language = "German";
+    t.window->showHelp();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(said.contains("German"));
+    UserMessages::setOpenHook({});
+    UserMessages::setShowHook({});
+}
+
+} // namespace

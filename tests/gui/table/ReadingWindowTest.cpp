@@ -1,0 +1,389 @@
+#include "TestSupport.h"
+
+#include "gui/table/TableWindow.h"
+#include "gui/common/UserMessages.h"
+#include "gui/table/TableCanvas.h"
+#include "core/common/Random.h"
+#include "core/files/StoredBytes.h"
+#include "gui/cards/CardSelectionDialog.h"
+#include "gui/cards/CardViewDialog.h"
+#include "gui/table/PositionImage.h"
+#include "gui/spreads/SpreadSelectionDialog.h"
+#include "gui/files/CommentsDialog.h"
+#include "gui/common/PictureBox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+
+// Answers whatever modal dialog comes up, one handler per dialog type.
+class DialogAnswers : public QObject {
+public:
+    std::function<void(SpreadSelectionDialog *)> onSpread;
+    std::function<void(CardSelectionDialog *)> onCard;
+    std::function<void(CardViewDialog *)> onView;
+    DialogAnswers()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *d = qobject_cast<SpreadSelectionDialog *>(modal); d && onSpread)
+                onSpread(d);
+            else if (auto *d = qobject_cast<CardSelectionDialog *>(modal); d && onCard)
+                onCard(d);
+            else if (auto *d = qobject_cast<CardViewDialog *>(modal); d && onView)
+                onView(d);
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+struct Table {
+    TempBase base;
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<TableWindow> window;
+    Table()
+    {
+        for (int n = 0; n < 78; ++n)
+            base.write(QStringLiteral("Pics/Velmora/%1.jpg").arg(n), makeJpeg(35, 60));
+        store = std::make_unique<QSettings>(base.file("store.ini"), QSettings::IniFormat);
+        store->setValue("language", "English");
+    }
+    void open()
+    {
+        window = std::make_unique<TableWindow>(base.path(), store.get());
+        window->setAnimationSpeed(0);
+        window->resize(1280, 1024);
+        window->show();
+    }
+};
+
+// Runs the event loop until the table's animations and shuffle are over
+// (five seconds at most).
+void settle(TableWindow &w)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while ((w.engine().animating() || w.reading().shuffling) && clock.elapsed() < 5000);
+}
+
+TEST(ReadingWindow, AWholeReadingThroughTheTable)
+{
+    Table t;
+    writeSpread(t.base, "Pair", {"Syou", "today", "tomorrow"});
+    t.open();
+    TableWindow &w = *t.window;
+    Session &s = w.session();
+    Reading &r = w.reading();
+
+    DialogAnswers answers;
+    answers.onSpread = [](SpreadSelectionDialog *d) {
+        d->spreadList()->setCurrentItem(d->spreadList()->findItems("Pair", Qt::MatchExactly).first());
+        d->okButton()->click();
+    };
+    answers.onCard = [](CardSelectionDialog *d) {
+        d->selectPlace(3);
+        d->okButton()->click();
+    };
+    bool viewed = false;
+    answers.onView = [&viewed](CardViewDialog *d) {
+        viewed = true;
+        d->closeButton()->click();
+    };
+
+    // A click on the empty table starts a reading; the significator is chosen first.
+    QTest::mouseClick(w.table(), Qt::LeftButton, {}, QPoint(600, 600));
+    settle(w);
+    ASSERT_EQ(r.spreadName, "Pair");
+    EXPECT_EQ(r.positions[0].card, 3);
+    EXPECT_TRUE(w.shuffleButton()->isVisible());
+    EXPECT_FALSE(w.stopButton()->isEnabled());
+
+    // Shuffle; Stop comes in while the animation runs.
+    QTimer::singleShot(30, &w, [&w] { w.stopButton()->click(); });
+    w.shuffleButton()->click();
+    settle(w);
+    EXPECT_FALSE(r.shuffling);
+    ASSERT_TRUE(w.cutButton()->isVisible());
+    w.cutButton()->click();
+    settle(w);
+    ASSERT_TRUE(r.cardsOnTable);
+    EXPECT_TRUE(w.spreadView()->isVisible());
+    EXPECT_EQ(w.spreadNameLabel()->text(), "Pair");
+
+    // Two cards from the fan fill the two ordinary positions.
+    for (int slot : {20, 40}) {
+        const DeckSlot &card = r.deck[slot];
+        QTest::mouseClick(w.table(), Qt::LeftButton, {}, QPoint(card.left + 3, card.top + 3));
+    }
+    EXPECT_EQ(r.dealtCount, 3);
+    EXPECT_TRUE(r.positions[1].dealt && r.positions[2].dealt);
+
+    // Turn a card, then open it.
+    PositionImage *image = w.positionImages().at(1);
+    QTest::mouseClick(image, Qt::LeftButton);
+    EXPECT_TRUE(r.positions[1].faceUp);
+    QTest::mouseClick(image, Qt::LeftButton);
+    EXPECT_TRUE(viewed);
+
+    // Toggle the spread view over the whole window and back.
+    const QRect before = w.spreadView()->geometry();
+    w.toggleSpreadView();
+    EXPECT_EQ(w.spreadView()->geometry().topLeft(), QPoint(0, 0));
+    w.toggleSpreadView();
+    EXPECT_EQ(w.spreadView()->geometry(), before);
+}
+
+TEST(ReadingWindow, PositionImagesFollowTheTableWidth)
+{
+    for (auto [width, size] : {std::pair {1200, QSize(87, 148)}, std::pair {1201, QSize(113, 192)}}) {
+        Table t;
+        writeSpread(t.base, "Three", {"a", "b", "c"});
+        t.open();
+        t.window->resize(width, 900);
+        t.window->reading().spreadName = "Three";
+        t.window->engine().loadSpreadView();
+        ASSERT_EQ(t.window->positionImages().size(), 3);
+        EXPECT_EQ(t.window->positionImages().at(0)->size(), size);
+        EXPECT_EQ(t.window->positionImages().at(1)->toolTip(), "2. b");
+    }
+}
+
+TEST(ReadingWindow, NoPositionsPutsTheSpacerAtTheCardSize)
+{
+    Table t;
+    t.base.write("Spreads/Empty.spread", invertStoredBytes(QByteArray("\x01\x02\x03\x04\x05\x06") + "0\r\n"));
+    t.open();
+    t.window->reading().spreadName = "Empty";
+    t.window->engine().loadSpreadView();
+    EXPECT_TRUE(t.window->positionImages().isEmpty());
+    EXPECT_EQ(t.window->spacerImage()->pos(), QPoint(87, 148));
+}
+
+TEST(ReadingWindow, ToggleDoesNothingBeforeTheDeckIsLaidOut)
+{
+    Table t;
+    t.open();
+    const QRect before = t.window->spreadView()->geometry();
+    t.window->toggleSpreadView();
+    EXPECT_EQ(t.window->spreadView()->geometry(), before);
+}
+
+TEST(ReadingWindow, TipsFollowTheOption)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    t.open();
+    t.window->reading().spreadName = "Three";
+    t.window->engine().loadSpreadView();
+    t.window->toggleSpreadTips();
+    EXPECT_TRUE(t.window->positionImages().at(0)->toolTip().isEmpty());
+    t.window->toggleSpreadTips();
+    EXPECT_EQ(t.window->positionImages().at(0)->toolTip(), "1. a");
+}
+
+TEST(SpreadDialog, CaptionsPreselectionAndNoSpreads)
+{
+    InterfaceTexts texts;
+    texts.replace({"OK", "Cancel"});
+    QStringList entries;
+    for (int i = 0; i < 139; ++i)
+        entries << QStringLiteral("t%1").arg(i);
+    texts.replace(entries);
+
+    SpreadSelectionDialog reading({"A", "B"}, "B", SpreadSelectionDialog::Purpose::Reading, texts);
+    EXPECT_EQ(reading.windowTitle(), "t31");
+    EXPECT_EQ(reading.chosenSpread(), "B");
+    EXPECT_TRUE(reading.okButton()->isEnabled());
+    EXPECT_EQ(SpreadSelectionDialog({"A"}, "", SpreadSelectionDialog::Purpose::ManualInput, texts).windowTitle(), "t31t32");
+    EXPECT_EQ(SpreadSelectionDialog({"A"}, "", SpreadSelectionDialog::Purpose::Editing, texts).windowTitle(), "t31t34");
+
+    SpreadSelectionDialog none({"A", "B"}, "C", SpreadSelectionDialog::Purpose::Reading, texts);
+    EXPECT_FALSE(none.okButton()->isEnabled());
+    none.spreadList()->setCurrentRow(0);
+    EXPECT_TRUE(none.okButton()->isEnabled());
+
+    SpreadSelectionDialog empty({}, "", SpreadSelectionDialog::Purpose::Reading, texts);
+    empty.show();
+    EXPECT_FALSE(empty.spreadList()->isVisible());
+    EXPECT_FALSE(empty.cancelButton()->isVisible());
+    EXPECT_TRUE(empty.okButton()->isEnabled());
+    EXPECT_EQ(empty.noSpreadsLabel()->text(), "t119\r\nt120");
+    EXPECT_EQ(empty.chosenSpread(), "");
+    QTest::keyClick(&empty, Qt::Key_Escape);
+    EXPECT_EQ(empty.result(), QDialog::Rejected);
+}
+
+TEST(CardViewWindow, SizesCaptionAndSaving)
+{
+    Table t;
+    t.base.write("Pics/Velmora/7.jpg", makeJpeg(300, 500));
+    t.base.write("Langs/English/Texts/7r.txt", "Reversed chariot.\r\nSecond line.");
+    t.open();
+    Session &s = t.window->session();
+    s.texts.replace(QStringList(139, QString()));
+    QStringList texts(139, QString());
+    texts[int(Text::ReversedInTitle)] = "reversed";
+    texts[int(Text::SaveEditedTextQuestion)] = "Save changes?";
+    s.texts.replace(texts);
+    s.cardTitles[7] = "VII. The Chariot";
+    s.settings.keepNaturalSize = false;
+
+    CardViewDialog view(s, {7, true, "The way ahead"});
+    EXPECT_EQ(view.windowTitle(), "VII. The Chariot (reversed)");
+    EXPECT_EQ(view.headingLabel()->text(), "The way ahead");
+    EXPECT_EQ(view.picture()->size(), QSize(174, 290));
+    EXPECT_EQ(view.explanationEdit()->toPlainText(), "Reversed chariot.\nSecond line.");
+    EXPECT_FALSE(view.saveButton()->isEnabled());
+    view.explanationEdit()->setPlainText("My own words.");
+    EXPECT_TRUE(view.saveButton()->isEnabled());
+
+    // Closing asks; OK saves through the save options (deck only by default).
+    QTimer::singleShot(0, [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        QMetaObject::invokeMethod(modal, "accept");
+    });
+    UserMessages::setAskHook([](const QString &text) { return text == "Save changes?"; });
+    view.closeButton()->click();
+    UserMessages::setAskHook({});
+    QFile saved(t.base.file("Pics/Velmora/7r.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "My own words.");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReadingFilesWindow, SaveWithCommentsThenOpenAgain)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    t.open();
+    TableWindow &w = *t.window;
+    Session &s = w.session();
+    Reading &r = w.reading();
+    QString said;
+    UserMessages::setShowHook([&said](const QString &text) { said = text; });
+
+    // Nothing on the table yet: saving says so.
+    w.saveReading();
+    EXPECT_EQ(said, s.texts.at(Text::ReadingIncomplete));
+
+    r.spreadName = "Three";
+    w.engine().startReading();
+    QTimer::singleShot(20, &w, [&w] { w.stopButton()->click(); });
+    w.shuffleButton()->click();
+    settle(w);
+    w.cutButton()->click();
+    settle(w);
+    for (int slot : {5, 15, 25}) {
+        const DeckSlot &card = r.deck[slot];
+        QTest::mouseClick(w.table(), Qt::LeftButton, {}, QPoint(card.left + 2, card.top + 2));
+    }
+    ASSERT_TRUE(w.engine().readingComplete());
+
+    QString proposed;
+    UserMessages::setFileHook([&](const QString &name) {
+        proposed = name;
+        return t.base.file("Saved/mine.reading");
+    });
+    QTimer::singleShot(0, [] {
+        auto *comments = qobject_cast<CommentsDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(comments, nullptr);
+        comments->commentsEdit()->setPlainText("Ask again in spring.\nAll is well.");
+        comments->okButton()->click();
+    });
+    w.saveReading();
+    EXPECT_TRUE(proposed.endsWith(" - Three"));
+    EXPECT_EQ(s.readingNote, "Ask again in spring.\nAll is well.");
+    ASSERT_TRUE(QFile::exists(t.base.file("Saved/mine.reading")));
+
+    // A second table opens it: the same cards, the comments shown beside the table.
+    Table other;
+    writeSpread(other.base, "Three", {"a", "b", "c"});
+    other.open();
+    other.window->openReadingFile(t.base.file("Saved/mine.reading"));
+    settle(*other.window);
+    Reading &o = other.window->reading();
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(o.positions[p].card, r.positions[p].card);
+        EXPECT_TRUE(o.positions[p].faceUp);
+    }
+    EXPECT_TRUE(other.window->commentsWindow()->isVisible());
+    EXPECT_EQ(other.window->commentsWindow()->comments(), "Ask again in spring.\nAll is well.");
+    EXPECT_EQ(other.window->promptLabel()->text(), other.window->session().texts.at(Text::ReadingOpenedPrompt));
+
+    // A file that is not there.
+    other.window->openReadingFile(t.base.file("Saved/none.reading"));
+    EXPECT_EQ(said, "No such file!");
+    UserMessages::setShowHook({});
+    UserMessages::setFileHook({});
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReadingWindow, ClosingDuringTheShuffleEndsItAndWritesTheSettings)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    t.open();
+    TableWindow &w = *t.window;
+    w.reading().spreadName = "Three";
+    w.engine().startReading();
+    QTimer::singleShot(30, &w, [&w] { w.close(); });
+    w.shuffleButton()->click();
+    settle(w); // the close ends the shuffle
+    EXPECT_FALSE(w.reading().shuffling);
+    EXPECT_FALSE(w.isVisible());
+    QSettings reread(t.base.file("store.ini"), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("cutdeck").toString(), "yes");
+}
+
+TEST(ReadingWindow, SwitchingAutomaticDrawDuringAReadingSaysItAppliesToTheNextOne)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    t.open();
+    TableWindow &w = *t.window;
+    QStringList texts(139, QString());
+    texts[int(Text::AutoDrawOffNotice)] = "off now";
+    texts[int(Text::AutoDrawOnNotice)] = "on now";
+    w.session().texts.replace(texts);
+    QStringList said;
+    UserMessages::setShowHook([&said](const QString &text) { said << text; });
+    w.toggleAutomaticDraw(); // no reading under way: silent
+    EXPECT_TRUE(said.isEmpty());
+    w.reading().spreadName = "Three";
+    w.engine().startReading();
+    const bool pending = w.reading().autoDrawPending;
+    w.toggleAutomaticDraw();
+    w.toggleAutomaticDraw();
+    EXPECT_EQ(said, (QStringList {"off now", "on now"}));
+    EXPECT_EQ(w.reading().autoDrawPending, pending); // the reading under way keeps its way
+    UserMessages::setShowHook({});
+}
+
+} // namespace
