@@ -20,6 +20,13 @@ struct ReadingTable : ScriptedTable {
         reading.spreadName = spread;
         engine.startReading();
     }
+    // Shuffle and stop at the first frame: the pile waits to be cut.
+    void shuffleAndStop()
+    {
+        screen.onWait = [this] { engine.stopShuffle(); };
+        engine.shuffle();
+        screen.onWait = nullptr;
+    }
     // Shuffle for a few frames, stop, and cut at the middle of the pile.
     void shuffleAndCut(int frames = 3)
     {
@@ -77,9 +84,7 @@ TEST(CutPoint, BothEdgesOfThePile)
         ReadingTable r;
         r.session.settings.cutInThreePiles = false;
         r.start("Plain", {"a", "b"});
-        r.screen.onWait = [&r] { r.engine.stopShuffle(); };
-        r.engine.shuffle();
-        r.screen.onWait = nullptr;
+        r.shuffleAndStop();
         ASSERT_TRUE(r.engine.buttons().cutShown);
         const int firstAfterCut = r.reading.deck[q].card;
         r.engine.tableClicked(ReadingEngine::LeftButton, x, 540);
@@ -127,6 +132,50 @@ TEST(Reading, DealsInOrderWithPrompts)
     const QString before = r.screen.prompts.last();
     r.engine.tableClicked(ReadingEngine::LeftButton, 5, 5);
     EXPECT_EQ(r.screen.prompts.last(), before);
+}
+
+TEST(Reading, ClicksDuringTheCutAnimationWaitForIt)
+{
+    ReadingTable r;
+    r.start("A", {"a", "b"});
+    r.shuffleAndStop();
+    // While the cut is animated, clicks on the pile, on the table and on "Cut deck" change nothing.
+    int clicks = 0;
+    r.screen.onWait = [&r, &clicks] {
+        if (!r.engine.animating())
+            return;
+        ++clicks;
+        r.engine.tableClicked(ReadingEngine::LeftButton, 960, 540);
+        r.engine.tableClicked(ReadingEngine::LeftButton, 5, 900);
+        r.engine.cutDeck();
+    };
+    r.engine.tableClicked(ReadingEngine::LeftButton, 960, 540);
+    r.screen.onWait = nullptr;
+    EXPECT_GE(clicks, 2); // during the cut and during the wipe
+    EXPECT_EQ(r.screen.cutAnimations, 1);
+    EXPECT_EQ(r.screen.newReadingRequests, 0);
+    EXPECT_TRUE(r.reading.cardsOnTable);
+    EXPECT_EQ(r.reading.dealtCount, 0);
+}
+
+TEST(Reading, ANewReadingDropsTheStepsOfTheOldOne)
+{
+    ReadingTable r;
+    r.start("A", {"a", "b"});
+    r.shuffleAndStop();
+    bool restarted = false;
+    r.screen.onWait = [&r, &restarted] {
+        if (r.engine.animating() && !restarted) {
+            restarted = true;
+            r.engine.startReading(); // F9 while the deck is being cut
+        }
+    };
+    r.engine.cutDeck();
+    r.screen.onWait = nullptr;
+    ASSERT_TRUE(restarted);
+    EXPECT_FALSE(r.reading.cardsOnTable); // the old cut never lays out its fan
+    EXPECT_FALSE(r.engine.animating());
+    EXPECT_TRUE(r.engine.buttons().shuffleShown);
 }
 
 TEST(Reading, AdditionalCardOnlyAfterATurn)
@@ -268,9 +317,7 @@ const MouseCase mouseCases[] = {
     {"click_off_the_pile_while_cut_awaited_does_nothing",
      [](ReadingTable &r) {
          r.start("A", {"a"});
-         r.screen.onWait = [&r] { r.engine.stopShuffle(); };
-         r.engine.shuffle();
-         r.screen.onWait = nullptr;
+         r.shuffleAndStop();
          r.engine.tableClicked(ReadingEngine::LeftButton, 10, 900);
      },
      [](ReadingTable &r) {
@@ -280,9 +327,7 @@ const MouseCase mouseCases[] = {
     {"click_on_the_pile_cuts_and_lays_out",
      [](ReadingTable &r) {
          r.start("A", {"a"});
-         r.screen.onWait = [&r] { r.engine.stopShuffle(); };
-         r.engine.shuffle();
-         r.screen.onWait = nullptr;
+         r.shuffleAndStop();
          r.engine.tableClicked(ReadingEngine::LeftButton, 960, 540);
      },
      [](ReadingTable &r) {
@@ -293,8 +338,7 @@ const MouseCase mouseCases[] = {
      [](ReadingTable &r) {
          r.session.settings.cutDeck = false;
          r.start("A", {"a"});
-         r.screen.onWait = [&r] { r.engine.stopShuffle(); };
-         r.engine.shuffle();
+         r.shuffleAndStop();
      },
      [](ReadingTable &r) {
          EXPECT_TRUE(r.reading.cardsOnTable);
