@@ -40,7 +40,7 @@ void writeSpread(const TempBase &base, const QString &name, const QStringList &p
         spread.positions.append(p);
     }
     Random random;
-    base.write("Spreads/" + name + ".spread", SpreadFile::write(spread, false, random, "English"));
+    base.write("Spreads/" + name + ".spread", SpreadFile::write(spread, false, random));
 }
 
 QByteArray makeJpeg(int width, int height)

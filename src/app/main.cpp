@@ -25,7 +25,7 @@ void onTerminate(int)
 
 // A logout or `kill` closes the table like its close button: the settings are
 // written and Temp is emptied.
-void closeOnTerminate(QWidget *window)
+void closeOnTerminate(TableWindow *window)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
@@ -39,7 +39,7 @@ void closeOnTerminate(QWidget *window)
             if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
                 dialog->reject();
         }
-        QTimer::singleShot(0, window, &QWidget::close);
+        QTimer::singleShot(0, window, &TableWindow::closeWithoutQuestions);
     });
     struct sigaction sa {};
     sa.sa_handler = onTerminate;

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool convertText(const QString &from, const QString &to, const QString &language)
+bool convertText(const QString &from, const QString &to)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -22,7 +22,7 @@ bool convertText(const QString &from, const QString &to, const QString &language
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QSaveFile out(to);
-    const QByteArray bytes = TextCodec::encode(text, language);
+    const QByteArray bytes = TextCodec::encode(text);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(to));
         return false;
@@ -47,10 +47,10 @@ bool writePacks(const QString &sourceDir, const QString &targetDir)
         const QString dst = targetDir + QLatin1Char('/') + language;
         QDir().mkpath(dst + QStringLiteral("/Texts"));
         if (QFile::exists(src + QStringLiteral("/List.txt")))
-            ok &= convertText(src + QStringLiteral("/List.txt"), dst + QStringLiteral("/List.lng"), language);
+            ok &= convertText(src + QStringLiteral("/List.txt"), dst + QStringLiteral("/List.lng"));
         if (QFile::exists(src + QStringLiteral("/Cards.txt")))
-            ok &= convertText(src + QStringLiteral("/Cards.txt"), dst + QStringLiteral("/Cards.lng"), language);
-        ok &= writeDeckTexts(src + QStringLiteral("/Texts"), dst + QStringLiteral("/Texts"), language);
+            ok &= convertText(src + QStringLiteral("/Cards.txt"), dst + QStringLiteral("/Cards.lng"));
+        ok &= writeDeckTexts(src + QStringLiteral("/Texts"), dst + QStringLiteral("/Texts"));
         QDirIterator help(src + QStringLiteral("/Help"), QDir::Files, QDirIterator::Subdirectories);
         while (help.hasNext()) {
             const QString file = help.next();
@@ -62,11 +62,11 @@ bool writePacks(const QString &sourceDir, const QString &targetDir)
     return ok;
 }
 
-bool writeDeckTexts(const QString &sourceDir, const QString &targetDir, const QString &language)
+bool writeDeckTexts(const QString &sourceDir, const QString &targetDir)
 {
     bool ok = true;
     const QStringList texts = QDir(sourceDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
     for (const QString &name : texts)
-        ok &= convertText(sourceDir + QLatin1Char('/') + name, targetDir + QLatin1Char('/') + name, language);
+        ok &= convertText(sourceDir + QLatin1Char('/') + name, targetDir + QLatin1Char('/') + name);
     return ok;
 }

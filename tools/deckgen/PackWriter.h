@@ -3,7 +3,7 @@
 #include <QString>
 
 // Turns the readable pack sources (UTF-8, LF) into the shipped files: CR LF, in
-// the language's legacy code page wherever the text fits it.
+// the legacy code page that holds the text (see TextCodec).
 bool writePacks(const QString &sourceDir, const QString &targetDir);
 // Copies a deck's own texts the same way.
-bool writeDeckTexts(const QString &sourceDir, const QString &targetDir, const QString &language);
+bool writeDeckTexts(const QString &sourceDir, const QString &targetDir);

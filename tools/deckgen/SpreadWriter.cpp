@@ -63,7 +63,7 @@ bool writeSpreads(const QString &sourceDir, const QString &targetDir)
             }
             const QString name = file.chopped(4);
             QSaveFile out(targetDir + QLatin1Char('/') + name + QStringLiteral(".spread"));
-            const QByteArray bytes = SpreadFile::write(spread, false, random, language);
+            const QByteArray bytes = SpreadFile::write(spread, false, random);
             ok &= out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
         }
     }

@@ -48,8 +48,7 @@ int main(int argc, char *argv[])
         const QString out = args.at(2);
         bool ok = writeDeck(velmoraStyle(), 78, out + QStringLiteral("/Velmora"));
         ok = ok && writeDeck(amberluneStyle(), 79, out + QStringLiteral("/Amberlune"));
-        ok = ok && writeDeckTexts(args.at(3) + QStringLiteral("/Amberlune"), out + QStringLiteral("/Amberlune"),
-                                  QStringLiteral("English"));
+        ok = ok && writeDeckTexts(args.at(3) + QStringLiteral("/Amberlune"), out + QStringLiteral("/Amberlune"));
         return ok ? 0 : 1;
     }
     if (command == QLatin1String("backs") && args.size() == 3) {

@@ -29,14 +29,20 @@ QVector<int> cardsInPlay(int deckSize)
     return cards;
 }
 
+int packTextCard(int card, bool strengthIsEleven)
+{
+    return cardAtDisplayPlace(card, strengthIsEleven);
+}
+
 QString explanationText(const DataFolders &folders, const QString &deckName, const QString &language, int card,
-                        bool reversed)
+                        bool reversed, bool strengthIsEleven)
 {
     QByteArray bytes = FileIO::readWholeFile(folders.deckText(deckName, card, reversed));
     if (bytes.isEmpty()) {
-        QString path = folders.packText(language, card, reversed);
+        const int packCard = packTextCard(card, strengthIsEleven);
+        QString path = folders.packText(language, packCard, reversed);
         if (!QFileInfo::exists(path))
-            path = folders.packText(QStringLiteral("English"), card, reversed);
+            path = folders.packText(QStringLiteral("English"), packCard, reversed);
         bytes = FileIO::readWholeFile(path);
     }
     return TextCodec::decode(bytes, language);

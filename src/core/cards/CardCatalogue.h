@@ -25,7 +25,12 @@ QVector<int> cardsInPlay(int deckSize);
 // The deck's own text, else the language pack's, else English's; empty files
 // count as absent in the deck folder.
 QString explanationText(const DataFolders &folders, const QString &deckName, const QString &language, int card,
-                        bool reversed);
+                        bool reversed, bool strengthIsEleven);
+
+// The packs' explanations are written for Strength as VIII: while Strength is
+// XI, cards 8 and 11 take each other's pack text. A deck's own texts follow the
+// deck's numbering.
+int packTextCard(int card, bool strengthIsEleven);
 
 // Fills titles (79 entries) from the text of a Cards.lng. Titles the text does
 // not reach keep what they held.

@@ -1,7 +1,10 @@
 #include "core/files/DataFolders.h"
 
+#include "core/common/DisplayOrder.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -29,6 +32,21 @@ QString DataFolders::packText(const QString &language, int card, bool reversed) 
     return pack(language) + QStringLiteral("/Texts/") + textFileName(card, reversed);
 }
 
+QString DataFolders::spreadFile(const QString &name) const
+{
+    const QString usual = spreads() + QLatin1Char('/') + name + QStringLiteral(".spread");
+    if (QFileInfo::exists(usual))
+        return usual;
+    const QString wanted = name + QStringLiteral(".spread");
+    const QStringList files = QDir(spreads()).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QString &file : files) {
+        if (file.size() == wanted.size() && file.startsWith(name)
+            && file.endsWith(QStringLiteral(".spread"), Qt::CaseInsensitive))
+            return spreads() + QLatin1Char('/') + file;
+    }
+    return usual;
+}
+
 void DataFolders::createWorkFolders() const
 {
     QDir().mkpath(saved());
@@ -52,9 +70,11 @@ QStringList DataFolders::spreadNames() const
 {
     QDir dir(spreads());
     QStringList names;
-    const QStringList files = dir.entryList({QStringLiteral("*.spread")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
-    for (const QString &file : files)
-        names.append(file.left(file.size() - 7));
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QString &file : files) {
+        if (file.size() > 7 && file.endsWith(QStringLiteral(".spread"), Qt::CaseInsensitive))
+            names.append(file.left(file.size() - 7));
+    }
     return names;
 }
 
@@ -70,12 +90,7 @@ QStringList DataFolders::visibleEntries(const QString &folder)
 
 QStringList DataFolders::deckNames() const
 {
-    QStringList names = visibleEntries(pics());
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return names;
+    return displayOrder(visibleEntries(pics()));
 }
 
 QStringList DataFolders::languages() const

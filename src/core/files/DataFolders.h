@@ -40,10 +40,9 @@ public:
         return packFile(language, QStringLiteral("Help/index.html"));
     }
 
-    QString spreadFile(const QString &name) const
-    {
-        return spreads() + QLatin1Char('/') + name + QStringLiteral(".spread");
-    }
+    // The file of a listed spread, whatever the case of its extension; a new
+    // spread's file ends in ".spread".
+    QString spreadFile(const QString &name) const;
     // The help file the program holds before any pack names one.
     QString startHelpFile() const { return m_base + QStringLiteral("/Vadir.hlp"); }
 
@@ -55,11 +54,12 @@ public:
     // Deletes the files of Temp; its sub-folders stay. Failures are ignored.
     void clearTemp() const;
 
-    // Every *.spread file of Spreads without its extension, in the file system's order.
+    // Every *.spread file of Spreads (the extension in any case) without its
+    // extension, in the file system's order.
     QStringList spreadNames() const;
     // The entries of Langs.
     QStringList languages() const;
-    // The entries of Pics, sorted without regard to case.
+    // The entries of Pics, in the order the lists show them (see displayOrder).
     QStringList deckNames() const;
 
     // Every entry of a folder not beginning with "." (folders and files alike),

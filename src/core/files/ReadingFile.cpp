@@ -24,19 +24,29 @@ std::optional<int> cardNumber(const QByteArray &field)
     return n <= 78 ? std::optional<int>(n) : std::nullopt;
 }
 
+QString foldAscii(const QString &s)
+{
+    QString folded = s;
+    for (QChar &c : folded) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return folded;
+}
+
 } // namespace
 
-QByteArray write(int deckSize, const QString &spreadName, const QVector<int> &numbers,
-                 const QVector<bool> &reversed, const QVector<int> &positionCards, const QString &comments,
-                 const QString &language)
+QByteArray write(int deckSize, const QString &spreadName, const QVector<int> &cards, const QVector<bool> &reversed,
+                 const QVector<int> &positionCards, const QString &comments)
 {
+    const QByteArray codePage = TextCodec::codePageFor({spreadName, comments});
     QByteArray body = QByteArray::number(deckSize) + "\r\n";
-    body += TextCodec::encode(spreadName, language) + "\r\n";
-    for (int i = 0; i < deckSize && i < numbers.size(); ++i)
-        body += (reversed.value(i) ? "r" : "") + QByteArray::number(numbers[i]) + "\r\n";
+    body += TextCodec::encodeWith(codePage, spreadName) + "\r\n";
+    for (int i = 0; i < deckSize && i < cards.size(); ++i)
+        body += (reversed.value(i) ? "r" : "") + QByteArray::number(cards[i]) + "\r\n";
     for (int card : positionCards)
         body += QByteArray::number(card) + "\r\n";
-    body += TextCodec::encode(comments, language);
+    body += TextCodec::encodeWith(codePage, comments);
     return QByteArray(Marker) + invertStoredBytes(body);
 }
 
@@ -51,43 +61,53 @@ QByteArray readBlocks(const QByteArray &raw)
     return data;
 }
 
-std::optional<Contents> readHead(const QByteArray &fileData, const QString &language)
+std::optional<Head> readHead(const QByteArray &fileData, const QString &language)
 {
-    Contents c;
+    Head head;
     QByteArray data = fileData;
-    c.updatedFormat = data.startsWith(Marker);
-    if (c.updatedFormat)
+    head.updatedFormat = data.startsWith(Marker);
+    if (head.updatedFormat)
         data.remove(0, qsizetype(sizeof Marker) - 1);
-    ReadingLines lines(invertStoredBytes(data), AfterCr);
+    data = invertStoredBytes(data);
+    head.codePage = TextCodec::detectCodePage(data, language);
+    ReadingLines lines(data, AfterCr);
     QByteArray line;
-    if (c.updatedFormat) {
+    if (head.updatedFormat) {
         if (!lines.next(line))
             return std::nullopt;
         bool ok = false;
-        c.deckSize = line.toInt(&ok);
-        if (!ok || (c.deckSize != 22 && c.deckSize != 23 && c.deckSize != 78 && c.deckSize != 79))
+        head.deckSize = line.toInt(&ok);
+        if (!ok || (head.deckSize != 22 && head.deckSize != 23 && head.deckSize != 78 && head.deckSize != 79))
             return std::nullopt;
     }
-    if (!lines.next(line))
+    if (!lines.next(head.spreadName))
         return std::nullopt;
-    c.spreadName = TextCodec::decodeGuess(line, language);
-    for (int slot = 0; slot < c.deckSize; ++slot) {
-        if (!lines.next(line))
-            return std::nullopt;
-        const bool rev = line.startsWith('r');
-        const auto n = cardNumber(rev ? line.mid(1) : line);
-        if (!n)
-            return std::nullopt;
-        c.numbers.append(*n);
-        c.reversed.append(rev);
-    }
-    c.rest = lines.rest();
-    return c;
+    head.rest = lines.rest();
+    return head;
 }
 
-std::optional<Positions> readPositions(const QByteArray &restData, int positionCount, const QString &language)
+std::optional<Deck> readDeck(const QByteArray &rest, int deckSize)
 {
-    ReadingLines lines(restData, AfterCr);
+    ReadingLines lines(rest, AfterCr);
+    Deck deck;
+    QByteArray line;
+    for (int slot = 0; slot < deckSize; ++slot) {
+        if (!lines.next(line))
+            return std::nullopt;
+        const bool reversed = line.startsWith('r');
+        const auto n = cardNumber(reversed ? line.mid(1) : line);
+        if (!n)
+            return std::nullopt;
+        deck.cards.append(*n);
+        deck.reversed.append(reversed);
+    }
+    deck.rest = lines.rest();
+    return deck;
+}
+
+std::optional<Positions> readPositions(const QByteArray &rest, int positionCount)
+{
+    ReadingLines lines(rest, AfterCr);
     Positions p;
     QByteArray line;
     for (int k = 0; k < positionCount; ++k) {
@@ -98,26 +118,20 @@ std::optional<Positions> readPositions(const QByteArray &restData, int positionC
             return std::nullopt;
         p.cards.append(*n);
     }
-    p.comments = TextCodec::decodeGuess(lines.rest(), language);
+    p.comments = lines.rest();
     return p;
 }
 
-int findSpread(const QStringList &spreadList, const QString &name)
+std::optional<SpreadMatch> findSpread(const QStringList &spreadNames, const QByteArray &storedName)
 {
-    auto fold = [](const QString &s) {
-        QString f = s;
-        for (QChar &c : f) {
-            if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                c = QChar(c.unicode() - 'a' + 'A');
+    for (const QString &candidate : TextCodec::candidateDecodings(storedName)) {
+        const QString wanted = foldAscii(candidate);
+        for (int i = 0; i < spreadNames.size(); ++i) {
+            if (foldAscii(spreadNames[i]) == wanted)
+                return SpreadMatch {i, candidate};
         }
-        return f;
-    };
-    const QString wanted = fold(name);
-    for (int i = 0; i < spreadList.size(); ++i) {
-        if (fold(spreadList[i]) == wanted)
-            return i;
     }
-    return -1;
+    return std::nullopt;
 }
 
 QString proposedName(const QString &shortDate, const QString &spreadName, bool hasExtraCard)

@@ -5,59 +5,143 @@
 
 namespace TextCodec {
 
+namespace {
+
+bool isValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return !utf8.hasError();
+}
+
+bool isAsciiLetter(unsigned char b)
+{
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
+
+// A letter of either legacy code page: Cyrillic А–я, Ё, ё in windows-1251,
+// accented Latin letters in windows-1252.
+bool isHighLetter(unsigned char b)
+{
+    return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
+
+// Western words mix accented letters with plain ones ("Café", "Été"); Cyrillic
+// words hold high letters only. Words of one letter say nothing.
+int cyrillicLead(const QByteArray &bytes)
+{
+    int cyrillic = 0;
+    int western = 0;
+    int plain = 0;
+    int high = 0;
+    auto endWord = [&] {
+        if (high > 0 && plain > 0)
+            ++western;
+        else if (high >= 2)
+            ++cyrillic;
+        plain = high = 0;
+    };
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (isAsciiLetter(b))
+            ++plain;
+        else if (isHighLetter(b))
+            ++high;
+        else
+            endWord();
+    }
+    endWord();
+    return cyrillic - western;
+}
+
+bool hasCyrillic(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    }
+    return false;
+}
+
+bool holds(const char *codePage, const QString &text)
+{
+    QStringEncoder encoder(codePage);
+    const QByteArray bytes = encoder(text);
+    return encoder.isValid() && !encoder.hasError();
+}
+
+} // namespace
+
 QByteArray legacyCodePage(const QString &language)
 {
     static const char *const cyrillic[] = {"russian", "ukrainian", "belarusian", "bulgarian", "serbian"};
     const QString lower = language.toLower();
     for (const char *name : cyrillic) {
         if (lower == QLatin1String(name))
-            return "windows-1251";
+            return Cyrillic;
     }
-    return "windows-1252";
+    return Western;
+}
+
+QByteArray detectCodePage(const QByteArray &allText, const QString &language)
+{
+    if (isValidUtf8(allText))
+        return Utf8;
+    const int lead = cyrillicLead(allText);
+    if (lead > 0)
+        return Cyrillic;
+    if (lead < 0)
+        return Western;
+    return legacyCodePage(language);
+}
+
+QString decodeWith(const QByteArray &codePage, const QByteArray &bytes)
+{
+    QStringDecoder decoder(codePage.constData());
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder(bytes);
 }
 
 QString decode(const QByteArray &bytes, const QString &language)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder legacy(legacyCodePage(language).constData());
-    if (!legacy.isValid())
-        return QString::fromLatin1(bytes);
-    return legacy(bytes);
+    return decodeWith(detectCodePage(bytes, language), bytes);
 }
 
-QString decodeGuess(const QByteArray &bytes, const QString &language)
+QStringList candidateDecodings(const QByteArray &bytes)
 {
-    int high = 0;
-    int letters = 0;
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0xC0)
-            ++high;
-        if (b >= 0xC0 || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'))
-            ++letters;
+    QStringList candidates;
+    if (isValidUtf8(bytes))
+        candidates.append(QString::fromUtf8(bytes));
+    for (const char *codePage : {Cyrillic, Western}) {
+        const QString text = decodeWith(codePage, bytes);
+        if (!candidates.contains(text))
+            candidates.append(text);
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    // Western text has a few accented letters among plain ones; Cyrillic has mostly high ones.
-    if (letters > 0 && high * 2 > letters)
-        return decode(bytes, QStringLiteral("Russian"));
-    return decode(bytes, language);
+    return candidates;
 }
 
-QByteArray encode(const QString &text, const QString &language)
+QByteArray codePageFor(const QStringList &texts)
 {
-    QStringEncoder legacy(legacyCodePage(language).constData());
-    if (legacy.isValid()) {
-        QByteArray bytes = legacy(text);
-        if (!legacy.hasError())
-            return bytes;
-    }
-    return text.toUtf8();
+    const QString all = texts.join(QLatin1Char('\n'));
+    if (hasCyrillic(all))
+        return holds(Cyrillic, all) ? QByteArray(Cyrillic) : QByteArray(Utf8);
+    return holds(Western, all) ? QByteArray(Western) : QByteArray(Utf8);
+}
+
+QByteArray encodeWith(const QByteArray &codePage, const QString &text)
+{
+    if (codePage == Utf8)
+        return text.toUtf8();
+    QStringEncoder encoder(codePage.constData());
+    if (!encoder.isValid())
+        return text.toUtf8();
+    return encoder(text);
+}
+
+QByteArray encode(const QString &text)
+{
+    return encodeWith(codePageFor({text}), text);
 }
 
 } // namespace TextCodec

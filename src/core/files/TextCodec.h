@@ -2,23 +2,35 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-// The program's 8-bit files are in the legacy code page of their language
-// (windows-1251, windows-1252), so files from older versions still open; text
-// that does not fit that code page is written as UTF-8.
+// The program's 8-bit files (spreads, readings, packs, card texts) hold their
+// text in UTF-8 or in a legacy code page, windows-1251 for Cyrillic and
+// windows-1252 for Western text, so files from older versions still open. One
+// rule decides for a whole file, never per field: valid UTF-8 is UTF-8;
+// otherwise the file's words tell Cyrillic from Western, and the language of
+// the pack breaks a tie. Writing takes the legacy code page that holds every
+// character, whatever the interface language, else UTF-8.
 namespace TextCodec {
 
-// "windows-1251" for the Cyrillic languages, "windows-1252" for the rest.
+inline constexpr char Utf8[] = "UTF-8";
+inline constexpr char Cyrillic[] = "windows-1251";
+inline constexpr char Western[] = "windows-1252";
+
+// The legacy code page of a language's own files: Cyrillic for the Cyrillic languages.
 QByteArray legacyCodePage(const QString &language);
 
-// Valid UTF-8 is read as UTF-8; anything else in the language's legacy code page.
+// The code page of a file, decided from all of its text.
+QByteArray detectCodePage(const QByteArray &allText, const QString &language);
+QString decodeWith(const QByteArray &codePage, const QByteArray &bytes);
+// detectCodePage and decodeWith in one, for a file that is one text.
 QString decode(const QByteArray &bytes, const QString &language);
+// Every reading a text may have had: UTF-8 when valid, then both legacy code pages.
+QStringList candidateDecodings(const QByteArray &bytes);
 
-// As decode, but bytes that are plainly Cyrillic text are read as windows-1251
-// whatever the interface language: spreads and readings travel between languages.
-QString decodeGuess(const QByteArray &bytes, const QString &language);
-
-// The legacy code page when every character fits, else UTF-8.
-QByteArray encode(const QString &text, const QString &language);
+// The code page that holds every character of all these texts.
+QByteArray codePageFor(const QStringList &texts);
+QByteArray encodeWith(const QByteArray &codePage, const QString &text);
+QByteArray encode(const QString &text);
 
 } // namespace TextCodec

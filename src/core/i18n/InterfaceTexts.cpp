@@ -14,7 +14,9 @@ InterfaceTexts::InterfaceTexts()
 QString InterfaceTexts::at(Text text) const
 {
     const int n = int(text);
-    return n >= 0 && n < m_entries.size() ? m_entries.at(n) : QString();
+    if (n >= 0 && n < m_entries.size())
+        return m_entries.at(n);
+    return n >= int(FirstAddedText) ? builtIn(text) : QString();
 }
 
 QString InterfaceTexts::caption(Text text) const
@@ -99,6 +101,10 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::Language, QStringLiteral("Language")},
         {Text::CutDeckItem, QStringLiteral("Cut deck")},
         {Text::OfficeSuiteFormat, QStringLiteral("In OpenOffice format")},
+        {Text::NoHelpInstalled, QStringLiteral("No help is installed for this language.")},
+        {Text::SaveReadingFirst,
+         QStringLiteral("The reading on the table has not been saved. Save it before it is cleared?")},
+        {Text::DontAskAgain, QStringLiteral("Don't ask again")},
     };
     return defaults.value(text);
 }

@@ -107,7 +107,15 @@ enum class Text : int {
     Language = 130,
     CutDeckItem = 137,
     OfficeSuiteFormat = 138,
+    // Texts this program adds at the end of the packs; older packs lack them,
+    // and their built-in English stands in.
+    NoHelpInstalled = 139,
+    SaveReadingFirst = 140,
+    DontAskAgain = 141,
 };
+
+// The first text that older packs do not have.
+inline constexpr Text FirstAddedText = Text::NoHelpInstalled;
 
 // The interface texts of the current language. Before a pack is loaded it holds
 // 126 empty entries and windows show their built-in captions.
@@ -115,7 +123,8 @@ class InterfaceTexts {
 public:
     InterfaceTexts();
 
-    // The pack's entry, or an empty text past the end.
+    // The pack's entry, or an empty text past its end; a text added by this
+    // program that the pack lacks gives its built-in English.
     QString at(Text text) const;
     // The pack's entry once a pack is loaded, else the built-in caption.
     QString caption(Text text) const;

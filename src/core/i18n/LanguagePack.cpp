@@ -67,11 +67,11 @@ QString chooseHelpFile(const DataFolders &folders, const QString &language, cons
 
 QString helpToOpen(const DataFolders &folders, const QString &language)
 {
+    if (QFileInfo::exists(folders.helpIndex(language)))
+        return folders.helpIndex(language);
     const QString compiledHelp = folders.packFile(language, QStringLiteral("Vadir.chm"));
     if (QFileInfo::exists(compiledHelp))
         return compiledHelp;
-    if (QFileInfo::exists(folders.helpIndex(language)))
-        return folders.helpIndex(language);
     return {};
 }
 

@@ -28,8 +28,8 @@ std::optional<QStringList> loadInterfaceTexts(const DataFolders &folders, const 
 // "Russian" its Vadir.chm; otherwise current stays.
 QString chooseHelpFile(const DataFolders &folders, const QString &language, const QString &current);
 
-// What F1 opens: the pack's Vadir.chm when it exists, else its HTML help;
-// empty when the language has neither.
+// What F1 opens: the pack's HTML help, shown in the program's help window,
+// else its Vadir.chm for the desktop; empty when the language has neither.
 QString helpToOpen(const DataFolders &folders, const QString &language);
 
 } // namespace LanguagePack

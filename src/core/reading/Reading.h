@@ -19,7 +19,8 @@ struct PositionState {
 // and where the reading stands.
 struct Reading {
     QString spreadName;
-    Spread spread; // laid out in pixels of the spread view
+    Spread storedSpread; // as its file holds it
+    Spread spread;       // laid out in pixels of the spread view
     std::array<PositionState, Spread::MaxPositions> positions {};
     DeckSlots deck {};
     int deckSize = 78; // the cards in play
@@ -33,6 +34,7 @@ struct Reading {
     bool cardTurned = false;      // an ordinary card was turned: the additional card may be drawn
     bool layOutWithoutCut = false;
     bool spreadViewToggleEnabled = false;
+    bool keptInFile = false; // saved, or opened from a file, since it was dealt
 
     // The card taken after every position was filled.
     int additionalCard = -1;

@@ -3,6 +3,7 @@
 #include "core/cards/CardCatalogue.h"
 #include "core/common/Random.h"
 #include "core/files/ReadingFile.h"
+#include "core/files/TextCodec.h"
 #include "core/reading/Reading.h"
 #include "core/session/Session.h"
 #include "core/spreads/SpreadFile.h"
@@ -108,6 +109,101 @@ QString ReadingEngine::nextPositionPrompt() const
     return promptFor(m_reading.dealtCount);
 }
 
+void ReadingEngine::showPrompt(Prompt prompt, int position)
+{
+    m_prompt = prompt;
+    m_promptPosition = position;
+    refreshPrompt();
+}
+
+void ReadingEngine::refreshPrompt()
+{
+    const InterfaceTexts &texts = m_session.texts;
+    switch (m_prompt) {
+    case Prompt::None:
+        return;
+    case Prompt::Position:
+        m_screen.setPrompt(promptFor(m_promptPosition));
+        return;
+    case Prompt::ManualInput:
+        m_screen.setPrompt(texts.at(Text::ManualInputPrompt));
+        return;
+    case Prompt::SpreadCompleted:
+        m_screen.setPrompt(SpreadCompletedPrompt);
+        return;
+    case Prompt::NextSignificator:
+        m_screen.setPrompt(NextSignificatorPrompt);
+        return;
+    case Prompt::ReadingOpened:
+        m_screen.setPrompt(texts.at(Text::ReadingOpenedPrompt));
+        return;
+    }
+}
+
+bool ReadingEngine::readingFitsDeck(bool deckHasExtraCard) const
+{
+    if (deckHasExtraCard)
+        return true;
+    const Reading &r = m_reading;
+    if (r.additionalCard == Card::ExtraCard)
+        return false;
+    for (int p = 0; p < r.spread.positionCount(); ++p) {
+        if (r.positions[p].dealt && r.positions[p].card == Card::ExtraCard)
+            return false;
+    }
+    if (r.cardsOnTable) {
+        for (int slot = 0; slot < r.deckSize; ++slot) {
+            if (r.deck[slot].card == Card::ExtraCard)
+                return false;
+        }
+    }
+    return true;
+}
+
+void ReadingEngine::showPositionCards()
+{
+    const Reading &r = m_reading;
+    for (int p = 0; p < r.spread.positionCount(); ++p) {
+        if (r.positions[p].dealt && r.positions[p].faceUp)
+            m_screen.showPositionFace(p);
+        else if (r.positions[p].dealt)
+            m_screen.showPositionBack(p);
+    }
+    if (r.additionalCard >= 0)
+        m_screen.showAdditionalCard();
+}
+
+void ReadingEngine::deckChanged()
+{
+    // A reading whose deck is not laid out yet plays the new deck's cards.
+    if (!m_reading.cardsOnTable)
+        m_reading.deckSize = m_session.deckSize();
+    showPositionCards();
+}
+
+void ReadingEngine::tableResized()
+{
+    Reading &r = m_reading;
+    const int width = m_screen.tableSize().width();
+    if (r.cardsOnTable) {
+        // Cards taken from the fan stay off the table.
+        std::array<bool, Card::Count> taken {};
+        for (int slot = 0; slot < r.deckSize; ++slot)
+            taken[slot] = !r.deck[slot].onTable();
+        placeFan(r.deck, r.deckSize, width, m_session.hasExtraCard);
+        for (int slot = 0; slot < r.deckSize; ++slot) {
+            if (taken[slot])
+                r.deck[slot].takeOffTable();
+        }
+    }
+    Spread laidOut = r.storedSpread;
+    SpreadLayout::layOut(laidOut, width);
+    r.spread = std::move(laidOut);
+    m_screen.buildSpreadView();
+    showPositionCards();
+    m_screen.repaintTable();
+}
+
 void ReadingEngine::loadSpreadView()
 {
     Reading &r = m_reading;
@@ -116,10 +212,11 @@ void ReadingEngine::loadSpreadView()
         const auto result = SpreadFile::load(m_session.folders.spreadFile(r.spreadName), m_session.settings.language,
                                              loaded);
         if (result == SpreadFile::LoadResult::Ok) {
+            r.storedSpread = loaded;
             SpreadLayout::layOut(loaded, m_screen.tableSize().width());
             r.spread = std::move(loaded);
         } else {
-            m_screen.showMessage(m_session.texts.at(Text::SpreadUnreadable));
+            m_screen.showError(m_session.texts.at(Text::SpreadUnreadable), m_session.folders.spreadFile(r.spreadName));
         }
     }
     r.pendingSignificators = r.spread.significatorCount();
@@ -143,10 +240,12 @@ void ReadingEngine::startReading()
     // The last reading's additional card does not belong to the new one.
     m_screen.hideAdditionalCard();
     r.additionalCard = -1;
-    r.spread = Spread();
+    r.spread = r.storedSpread = Spread();
     r.clearPositions();
+    r.keptInFile = false;
     r.cardTurned = false;
     r.deckSize = m_session.deckSize();
+    m_prompt = Prompt::None;
     loadSpreadView();
     m_screen.repaintTable();
     chooseSignificatorsFrom(0);
@@ -183,8 +282,9 @@ void ReadingEngine::startManualInput()
     r.cardsOnTable = false;
     r.layOutWithoutCut = false;
     m_screen.restoreSpreadViewSize();
-    r.spread = Spread();
+    r.spread = r.storedSpread = Spread();
     r.clearPositions();
+    r.keptInFile = false;
     loadSpreadView();
     fanOutFreshDeck();
     m_screen.hideAdditionalCard();
@@ -192,7 +292,7 @@ void ReadingEngine::startManualInput()
     r.manualInput = true;
     stopShuffleThen([this] {
         m_screen.hideCommentsWindow();
-        m_screen.setPrompt(m_session.texts.at(Text::ManualInputPrompt));
+        showPrompt(Prompt::ManualInput);
     });
 }
 
@@ -350,7 +450,7 @@ void ReadingEngine::layOutFan(Step then)
         m_animating = false;
         m_screen.setSpreadViewVisible(true);
         m_screen.setSpreadName(r.spreadName);
-        m_screen.setPrompt(promptFor(r.spread.significatorCount()));
+        showPrompt(Prompt::Position, r.spread.significatorCount());
         if (!r.manualInput)
             takeSignificatorsOutOfFan();
         m_screen.setLeftColumnVisible(true);
@@ -500,7 +600,7 @@ void ReadingEngine::dealToNextPosition(int slot)
         dealt.position = p;
         m_screen.showPositionBack(p);
         ++r.dealtCount;
-        m_screen.setPrompt(nextPositionPrompt());
+        showPrompt(Prompt::Position, r.dealtCount);
     } else {
         r.additionalCard = dealt.card;
         r.additionalReversed = dealt.reversed;
@@ -530,7 +630,7 @@ void ReadingEngine::openPosition(int position)
     chooseCardFor(position);
     if (!r.allPositionsDealt())
         return;
-    m_screen.setPrompt(SpreadCompletedPrompt);
+    showPrompt(Prompt::SpreadCompleted);
     r.dealtCount = r.spread.positionCount();
     r.manualInput = false;
 }
@@ -607,13 +707,13 @@ void ReadingEngine::chooseCardFor(int position)
         --r.pendingSignificators;
         if (r.pendingSignificators < 1) {
             r.dealtCount = r.spread.significatorCount();
-            m_screen.setPrompt(promptFor(r.spread.significatorCount()));
+            showPrompt(Prompt::Position, r.spread.significatorCount());
         } else {
-            m_screen.setPrompt(NextSignificatorPrompt);
+            showPrompt(Prompt::NextSignificator);
         }
     }
     if (r.manualInput)
-        m_screen.setPrompt(texts.at(Text::ManualInputPrompt));
+        showPrompt(Prompt::ManualInput);
     openPosition(position);
 }
 
@@ -642,43 +742,49 @@ QByteArray ReadingEngine::savedReading(const QString &comments) const
     QVector<int> positions;
     for (int p = 0; p < r.spread.positionCount(); ++p)
         positions.append(r.positions[p].card);
-    return ReadingFile::write(r.deckSize, r.spreadName, cards, reversed, positions, comments,
-                              m_session.settings.language);
+    return ReadingFile::write(r.deckSize, r.spreadName, cards, reversed, positions, comments);
 }
 
-void ReadingEngine::openReading(const QByteArray &fileBytes)
+void ReadingEngine::openReading(const QByteArray &fileBytes, const QString &fileName)
 {
-    const QByteArray data = ReadingFile::readBlocks(fileBytes);
-    if (data.isEmpty())
-        return;
     const QString &language = m_session.settings.language;
-    const auto head = ReadingFile::readHead(data, language);
+    // The checks follow the file's order: its head and spread name, the deck
+    // size against the deck, then the deck and position lines.
+    const QByteArray data = ReadingFile::readBlocks(fileBytes);
+    const auto head = data.isEmpty() ? std::nullopt : ReadingFile::readHead(data, language);
     if (!head) {
-        m_screen.showMessage(DamagedFileMessage);
+        m_screen.showError(DamagedFileMessage, fileName);
         return;
     }
-    const int listed = ReadingFile::findSpread(m_session.spreadNames, head->spreadName);
-    if (listed < 0) {
-        m_screen.showMessage(m_session.texts.at(Text::SpreadNotInstalled) + QStringLiteral(" '") + head->spreadName
-                             + QStringLiteral("'."));
+    const auto listed = ReadingFile::findSpread(m_session.spreadNames, head->spreadName);
+    if (!listed) {
+        m_screen.showError(m_session.texts.at(Text::SpreadNotInstalled) + QStringLiteral(" '")
+                               + TextCodec::decodeWith(head->codePage, head->spreadName) + QStringLiteral("'."),
+                           fileName);
         return;
     }
     if ((head->deckSize == Card::MajorArcanaCount + 1 || head->deckSize == Card::Count) && !m_session.hasExtraCard) {
         m_screen.showExtraCardWarning();
         return;
     }
+    const auto fileDeck = ReadingFile::readDeck(head->rest, head->deckSize);
+    if (!fileDeck) {
+        m_screen.showError(DamagedFileMessage, fileName);
+        return;
+    }
 
     // Everything is checked before the table changes.
     Spread spread;
-    if (SpreadFile::load(m_session.folders.spreadFile(m_session.spreadNames[listed]), language, spread)
-        != SpreadFile::LoadResult::Ok) {
-        m_screen.showMessage(m_session.texts.at(Text::SpreadUnreadable));
+    const QString spreadFile = m_session.folders.spreadFile(m_session.spreadNames[listed->index]);
+    if (SpreadFile::load(spreadFile, language, spread) != SpreadFile::LoadResult::Ok) {
+        m_screen.showError(m_session.texts.at(Text::SpreadUnreadable), spreadFile);
         return;
     }
+    const Spread stored = spread;
     SpreadLayout::layOut(spread, m_screen.tableSize().width());
-    const auto positions = ReadingFile::readPositions(head->rest, spread.positionCount(), language);
+    const auto positions = ReadingFile::readPositions(fileDeck->rest, spread.positionCount());
     if (!positions) {
-        m_screen.showMessage(DamagedFileMessage);
+        m_screen.showError(DamagedFileMessage, fileName);
         return;
     }
     // The file's deck size decides between Major Arcana only and the whole deck;
@@ -692,20 +798,22 @@ void ReadingEngine::openReading(const QByteArray &fileBytes)
     // The slots as they will lie: the file's cards, card 78 in the slots the file does not fill.
     QVector<int> laidOut(deckSize, Card::ExtraCard);
     for (int j = 0; j < head->deckSize; ++j)
-        laidOut[j] = head->numbers[j];
+        laidOut[j] = fileDeck->cards[j];
     for (int card : positions->cards) {
         // A card in no slot takes the spare slot after the cards in play; with 79 in play there is none.
         if (!laidOut.contains(card) && deckSize >= Card::Count) {
-            m_screen.showMessage(DamagedFileMessage);
+            m_screen.showError(DamagedFileMessage, fileName);
             return;
         }
     }
 
     Reading &r = m_reading;
     dropPendingSteps();
-    r.spreadName = head->spreadName;
+    r.spreadName = listed->name;
     r.spread = std::move(spread);
+    r.storedSpread = stored;
     r.clearPositions();
+    r.keptInFile = true;
     r.cardTurned = false;
     r.pendingSignificators = r.spread.significatorCount();
     r.dealtCount = 0;
@@ -725,12 +833,13 @@ void ReadingEngine::openReading(const QByteArray &fileBytes)
         r.deck[j].reversed = false;
     }
     for (int j = 0; j < head->deckSize; ++j) {
-        r.deck[j].card = head->numbers[j];
-        r.deck[j].reversed = head->reversed[j];
+        r.deck[j].card = fileDeck->cards[j];
+        r.deck[j].reversed = fileDeck->reversed[j];
     }
     m_screen.hideAdditionalCard();
     r.additionalCard = -1;
-    stopShuffleThen([this, cards = positions->cards, comments = positions->comments] {
+    const QString comments = TextCodec::decodeWith(head->codePage, positions->comments);
+    stopShuffleThen([this, cards = positions->cards, comments] {
         Reading &r = m_reading;
         for (int k = 0; k < r.spread.positionCount(); ++k) {
             const int card = cards[k];
@@ -745,7 +854,7 @@ void ReadingEngine::openReading(const QByteArray &fileBytes)
             openPosition(k);
         }
         r.pendingSignificators = 0;
-        m_screen.setPrompt(m_session.texts.at(Text::ReadingOpenedPrompt));
+        showPrompt(Prompt::ReadingOpened);
         r.spreadViewToggleEnabled = true;
         m_screen.showComments(comments);
     });

@@ -49,11 +49,22 @@ public:
     QByteArray savedReading(const QString &comments) const;
     // Rebuilds the reading of a file. The file is checked whole first: a damaged
     // one is reported and leaves the table as it was.
-    void openReading(const QByteArray &fileBytes);
+    void openReading(const QByteArray &fileBytes, const QString &fileName = {});
 
     // The prompt for the position about to be dealt, or the closing one after the last.
     QString promptFor(int position) const;
     QString nextPositionPrompt() const;
+
+    // The prompt again in the current language.
+    void refreshPrompt();
+    // Whether the reading on the table can go on with a deck that has, or
+    // lacks, the 79th card: not when that card lies in it.
+    bool readingFitsDeck(bool deckHasExtraCard) const;
+    // After the deck changed: what lies on the table shows the new deck.
+    void deckChanged();
+    // After the table's size changed: the fan and the spread are laid out again
+    // for the new size, the reading stays as it is.
+    void tableResized();
 
     const TableButtons &buttons() const { return m_buttons; }
     // The reading is being prepared: shuffling, or the Shuffle or Cut deck button shown.
@@ -65,6 +76,11 @@ public:
 
 private:
     using Step = ReadingScreen::Step;
+
+    // What the prompt says, kept so that it can be said again in another language.
+    enum class Prompt { None, Position, ManualInput, SpreadCompleted, NextSignificator, ReadingOpened };
+    void showPrompt(Prompt prompt, int position = 0);
+    void showPositionCards();
 
     void setButtons(const TableButtons &buttons);
     Step guarded(Step step);
@@ -91,6 +107,8 @@ private:
     TableButtons m_buttons;
     bool m_animating = false;
     unsigned m_generation = 0;
+    Prompt m_prompt = Prompt::None;
+    int m_promptPosition = 0;
     QPoint m_shuffleCentre;
     double m_shuffleAngle = 0.8;
 };

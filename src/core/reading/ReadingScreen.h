@@ -75,6 +75,8 @@ public:
     virtual void hideAdditionalCard() = 0;
     virtual void hideCommentsWindow() = 0;
     virtual void showMessage(const QString &text) = 0;
+    // A failure, shown with the warning icon; file names the file it concerns.
+    virtual void showError(const QString &text, const QString &file = {}) = 0;
     virtual std::optional<CardChoice> chooseCard(const CardSelectionRequest &request) = 0;
     virtual void openCardView(const CardViewRequest &request) = 0;
     // A click on the empty table starts a new reading through the spread dialog.

@@ -33,6 +33,7 @@ const FlagKey flagKeys[] = {
     {"printbigcards", &Settings::printFullSizeCards, "yes", "no"},
     {"printexpl", &Settings::printExplanations, "yes", "no"},
     {"UseReverse", &Settings::useReversedCards, "yes", "no"},
+    {"AskSaveReading", &Settings::askToSaveReading, "yes", "no"},
 };
 
 struct IntKey {

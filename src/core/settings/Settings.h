@@ -28,6 +28,7 @@ struct Settings {
     bool printFullSizeCards = false;
     bool printExplanations = true;
     bool useReversedCards = false;
+    bool askToSaveReading = true; // before a complete, unsaved reading leaves the table
     qint32 tableColour = DefaultTableColour; // 0x00BBGGRR
     qint32 cardPictureWidth = 200;
     qint32 cardPictureHeight = 290;

@@ -52,6 +52,7 @@ std::optional<Spread> parse(const QByteArray &stored, const QString &language)
         return std::nullopt;
 
     Spread spread;
+    QList<QByteArray> meanings;
     for (qsizetype k = 0; k + 1 < lines.size() && k < Spread::MaxPositions; ++k) {
         const QByteArray &text = lines.at(k + 1);
         if (text.size() < FillerSize)
@@ -74,8 +75,13 @@ std::optional<Spread> parse(const QByteArray &stored, const QString &language)
         // Lines past the count are checked like the others but play no part.
         if (k >= *count)
             continue;
-        spread.positions.append({*x, *y, TextCodec::decodeGuess(rest.mid(comma2 + 1), language), significator});
+        spread.positions.append({*x, *y, QString(), significator});
+        meanings.append(rest.mid(comma2 + 1));
     }
+    // One code page for the whole file, decided from all its meanings.
+    const QByteArray codePage = TextCodec::detectCodePage(meanings.join('\n'), language);
+    for (qsizetype k = 0; k < meanings.size(); ++k)
+        spread.positions[k].meaning = TextCodec::decodeWith(codePage, meanings[k]);
     return spread;
 }
 
@@ -93,30 +99,35 @@ LoadResult load(const QString &path, const QString &language, Spread &into)
     return LoadResult::Ok;
 }
 
-QByteArray write(const Spread &spread, bool laidOutWide, Random &random, const QString &language)
+QByteArray write(const Spread &spread, bool laidOutWide, Random &random)
 {
     // 1 / 1.3, as the stored files of older versions were scaled back.
     constexpr double Unscale = 0.7692307692307692308;
-    QByteArray text = fillerBytes(random) + QByteArray::number(spread.positionCount()) + "\r\n";
+    QStringList meanings;
     for (const SpreadPosition &p : spread.positions) {
+        QString meaning = p.meaning;
+        meanings.append(meaning.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+    const QByteArray codePage = TextCodec::codePageFor(meanings);
+    QByteArray text = fillerBytes(random) + QByteArray::number(spread.positionCount()) + "\r\n";
+    for (int i = 0; i < spread.positionCount(); ++i) {
+        const SpreadPosition &p = spread.positions[i];
         const int x = laidOutWide ? roundHalfEven(p.x * Unscale) : p.x;
         const int y = laidOutWide ? roundHalfEven(p.y * Unscale) : p.y;
         text += fillerBytes(random);
         if (p.significator)
             text += 'S';
         text += QByteArray::number(x) + ',' + QByteArray::number(y) + ',';
-        QString meaning = p.meaning;
-        meaning.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        text += TextCodec::encode(meaning, language) + "\r\n";
+        text += TextCodec::encodeWith(codePage, meanings[i]) + "\r\n";
     }
     return invertStoredBytes(text);
 }
 
-bool save(const QString &path, const Spread &spread, bool laidOutWide, const QString &language)
+bool save(const QString &path, const Spread &spread, bool laidOutWide)
 {
     Random &random = Random::instance();
     random.reseed();
-    return FileIO::writeWholeFile(path, write(spread, laidOutWide, random, language));
+    return FileIO::writeWholeFile(path, write(spread, laidOutWide, random));
 }
 
 } // namespace SpreadFile

@@ -26,9 +26,10 @@ std::optional<Spread> parse(const QByteArray &stored, const QString &language);
 LoadResult load(const QString &path, const QString &language, Spread &into);
 
 // The stored bytes. Coordinates laid out on a wide table are scaled back first.
-QByteArray write(const Spread &spread, bool laidOutWide, Random &random, const QString &language);
+// The meanings share one code page (see TextCodec).
+QByteArray write(const Spread &spread, bool laidOutWide, Random &random);
 
 // Writes through a temporary file; false when the file could not be written.
-bool save(const QString &path, const Spread &spread, bool laidOutWide, const QString &language);
+bool save(const QString &path, const Spread &spread, bool laidOutWide);
 
 } // namespace SpreadFile

@@ -1,6 +1,6 @@
 #include "core/spreads/SpreadList.h"
 
-#include <QCollator>
+#include "core/common/DisplayOrder.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,10 +28,6 @@ QStringList orderSpreadNames(const QStringList &names)
             }
         }
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(rest.begin(), rest.end(),
-                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    ordered.append(rest);
+    ordered.append(displayOrder(rest));
     return ordered;
 }

@@ -53,12 +53,17 @@ CardSelectionDialog::CardSelectionDialog(const Session &session, const CardSelec
     m_cancelButton->setGeometry(200, 296, 80, 26);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_cardList, &QListWidget::currentRowChanged, this, [this](int row) {
+    m_cardList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_cardList, &QListWidget::itemSelectionChanged, this, [this] {
+        const int row = selectedRow(m_cardList);
         m_okButton->setEnabled(row >= 0);
-        showPreview(row);
+        if (row >= 0)
+            showPreview(row);
+        else
+            m_preview->hide();
     });
     connect(m_cardList, &QListWidget::itemDoubleClicked, this, [this] {
-        if (m_cardList->currentRow() >= 0)
+        if (selectedRow(m_cardList) >= 0)
             accept();
     });
     if (request.preselectedPlace >= 0)
@@ -70,8 +75,7 @@ void CardSelectionDialog::selectPlace(int place)
 {
     if (place < 0 || place >= m_cardList->count())
         return;
-    m_cardList->setCurrentRow(place);
-    showPreview(place);
+    m_cardList->setCurrentRow(place, QItemSelectionModel::ClearAndSelect);
 }
 
 void CardSelectionDialog::showPreview(int place)
@@ -86,6 +90,6 @@ void CardSelectionDialog::showPreview(int place)
 
 CardChoice CardSelectionDialog::choice() const
 {
-    const int row = m_cardList->currentRow();
+    const int row = selectedRow(m_cardList);
     return {row >= 0 ? m_cards.value(row, -1) : -1, m_reversedButton->isChecked()};
 }

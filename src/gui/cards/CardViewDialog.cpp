@@ -44,22 +44,20 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
 
     // The picture: natural size or stretched into a box of its own proportions.
     m_picture = new PictureBox(this);
-    QImage picture = CardPictures::cardFace(session.folders.cardPicture(st.deckName, request.card),
-                                            QSize(st.cardPictureWidth, st.cardPictureHeight),
-                                            request.reversed && !st.keepReversedUpright);
-    const CardViewPicture place =
-        cardViewPicture(picture.size(), st.cardPictureWidth, st.cardPictureHeight, st.keepNaturalSize);
-    m_picture->setGeometry(24, 80, place.box.width(), place.box.height());
-    // A picture larger than its box is stretched when painted, not scaled up front.
-    const bool stretched = picture.size() != place.drawn;
-    m_picture->setPicture(std::move(picture), stretched);
+    CardPictures::CardViewImage image = CardPictures::cardViewImage(
+        session.folders.cardPicture(st.deckName, request.card), QSize(st.cardPictureWidth, st.cardPictureHeight),
+        st.keepNaturalSize, request.reversed && !st.keepReversedUpright);
+    m_picture->setGeometry(24, 80, image.place.box.width(), image.place.box.height());
+    // A picture decoded at another size than it is drawn is stretched when painted.
+    m_picture->setPicture(std::move(image.picture), image.stretched);
 
     m_explanationEdit = new QPlainTextEdit(this);
     m_explanationEdit->setGeometry(st.cardViewWidth - st.explanationWidth - 29, 80, st.explanationWidth,
                                    st.explanationHeight);
     m_explanationEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_loaded = textForEditing(
-        CardCatalogue::explanationText(session.folders, st.deckName, st.language, request.card, request.reversed));
+        CardCatalogue::explanationText(session.folders, st.deckName, st.language, request.card, request.reversed,
+                                       st.strengthIsEleven));
     m_explanationEdit->setPlainText(m_loaded);
 
     m_closeButton = new QPushButton(t.caption(Text::Close), this);
@@ -87,7 +85,8 @@ bool CardViewDialog::save()
     m_session.saveAsDefaultMeaning = where.asDefaultMeaning();
     const QString text = m_explanationEdit->toPlainText();
     const bool ok = saveCardText(m_session.folders, m_session.settings.deckName, m_session.settings.language,
-                                 m_request.card, m_request.reversed, text, m_session.saveWithCurrentDeck,
+                                 m_request.card, m_request.reversed, m_session.settings.strengthIsEleven, text,
+                                 m_session.saveWithCurrentDeck,
                                  m_session.saveAsDefaultMeaning);
     if (!ok) {
         UserMessages::show(this, QStringLiteral("Could not write in a file."));

@@ -69,8 +69,8 @@ DeckChoice DeckDialog::choice() const
 {
     DeckChoice c;
     c.listShown = m_deckList->isVisibleTo(this);
-    if (c.listShown && m_deckList->currentItem())
-        c.deckName = m_deckList->currentItem()->text();
+    if (c.listShown && selectedRow(m_deckList) >= 0)
+        c.deckName = selectedText(m_deckList);
     else
         c.listShown = false;
     c.newAgeCourtNames = m_newAgeButton->isChecked();

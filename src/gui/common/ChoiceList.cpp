@@ -9,14 +9,15 @@
 void setUpChoiceList(QDialog *dialog, QListWidget *list, QPushButton *ok, QPushButton *cancel,
                      const QStringList &entries, const QString &current)
 {
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->addItems(entries);
     const int at = int(entries.indexOf(current));
     if (at >= 0)
-        list->setCurrentRow(at);
-    ok->setEnabled(at >= 0);
-    QObject::connect(list, &QListWidget::currentRowChanged, ok, [ok](int row) { ok->setEnabled(row >= 0); });
+        list->setCurrentRow(at, QItemSelectionModel::ClearAndSelect);
+    ok->setEnabled(selectedRow(list) >= 0);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, ok, [ok, list] { ok->setEnabled(selectedRow(list) >= 0); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, dialog, [dialog, list] {
-        if (list->currentRow() >= 0)
+        if (selectedRow(list) >= 0)
             dialog->accept();
     });
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
@@ -28,6 +29,18 @@ void showOnlyCentredOk(QDialog *dialog, QPushButton *ok)
     ok->move((dialog->width() - ok->width()) / 2 - 6, ok->y());
     ok->setEnabled(true);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+}
+
+int selectedRow(const QListWidget *list)
+{
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+QString selectedText(const QListWidget *list)
+{
+    const int row = selectedRow(list);
+    return row < 0 ? QString() : list->item(row)->text();
 }
 
 void centreOnScreen(QWidget *window)

@@ -16,4 +16,9 @@ void setUpChoiceList(QDialog *dialog, QListWidget *list, QPushButton *ok, QPushB
 // Without any entry a dialog shows a notice and only its OK button, centred.
 void showOnlyCentredOk(QDialog *dialog, QPushButton *ok);
 
+// The entry the user selected; Qt's current item alone is no choice (a list
+// that gets the focus makes its first row current without selecting it).
+int selectedRow(const QListWidget *list);
+QString selectedText(const QListWidget *list);
+
 void centreOnScreen(QWidget *window);

@@ -1,6 +1,8 @@
 #include "gui/common/UserMessages.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -12,6 +14,8 @@ std::function<void(const QString &)> showHook;
 std::function<bool(const QString &)> askHook;
 std::function<bool(const QString &)> openHook;
 std::function<QString(const QString &)> fileHook;
+std::function<void(const QString &, const QString &)> errorHook;
+std::function<SaveFirst(const QString &)> saveFirstHook;
 
 const QString ReadingFilter = QStringLiteral("Reading files (*.reading)");
 
@@ -51,6 +55,39 @@ void show(QWidget *parent, const QString &text, const QString &caption)
     QMessageBox::information(parent, caption, text);
 }
 
+void showError(QWidget *parent, const QString &text, const QString &file)
+{
+    if (errorHook)
+        errorHook(text, file);
+    if (showHook) {
+        showHook(text);
+        return;
+    }
+    if (errorHook)
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Sorvel"), text, QMessageBox::Ok, parent);
+    if (!file.isEmpty())
+        box.setInformativeText(QDir::toNativeSeparators(file));
+    box.exec();
+}
+
+SaveFirst askSaveFirst(QWidget *parent, const QString &question, const QString &dontAskText, bool *dontAskAgain)
+{
+    if (saveFirstHook)
+        return saveFirstHook(question);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Sorvel"), question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    auto *dontAsk = new QCheckBox(dontAskText, &box);
+    box.setCheckBox(dontAsk);
+    const int answer = box.exec();
+    if (dontAskAgain)
+        *dontAskAgain = dontAsk->isChecked() && answer != QMessageBox::Cancel;
+    if (answer == QMessageBox::Yes)
+        return SaveFirst::Save;
+    return answer == QMessageBox::No ? SaveFirst::Discard : SaveFirst::Cancel;
+}
+
 bool ask(QWidget *parent, const QString &text, const QString &caption)
 {
     if (askHook)
@@ -69,5 +106,7 @@ void setShowHook(std::function<void(const QString &)> hook) { showHook = std::mo
 void setAskHook(std::function<bool(const QString &)> hook) { askHook = std::move(hook); }
 void setOpenHook(std::function<bool(const QString &)> hook) { openHook = std::move(hook); }
 void setFileHook(std::function<QString(const QString &)> hook) { fileHook = std::move(hook); }
+void setErrorHook(std::function<void(const QString &, const QString &)> hook) { errorHook = std::move(hook); }
+void setSaveFirstHook(std::function<SaveFirst(const QString &)> hook) { saveFirstHook = std::move(hook); }
 
 } // namespace UserMessages

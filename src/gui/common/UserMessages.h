@@ -11,6 +11,12 @@ class QWidget;
 namespace UserMessages {
 
 void show(QWidget *parent, const QString &text, const QString &caption = QStringLiteral("Sorvel"));
+// A failure, with the warning icon; file, when given, is named under the text.
+void showError(QWidget *parent, const QString &text, const QString &file = {});
+
+// Before a complete, unsaved reading leaves the table: save it, let it go, or stay.
+enum class SaveFirst { Save, Discard, Cancel };
+SaveFirst askSaveFirst(QWidget *parent, const QString &question, const QString &dontAskText, bool *dontAskAgain);
 // OK/Cancel question; true for OK.
 bool ask(QWidget *parent, const QString &text, const QString &caption);
 // Opens a file with its desktop application.
@@ -22,7 +28,10 @@ QString saveReadingFileName(QWidget *parent, const QString &folder, const QStrin
 
 // Test hooks: while set, they stand in for the real boxes and the desktop.
 void setFileHook(std::function<QString(const QString &proposed)> hook);
+// The show hook also receives the errors' texts; the error hook their files.
 void setShowHook(std::function<void(const QString &)> hook);
+void setErrorHook(std::function<void(const QString &text, const QString &file)> hook);
+void setSaveFirstHook(std::function<SaveFirst(const QString &question)> hook);
 void setAskHook(std::function<bool(const QString &)> hook);
 void setOpenHook(std::function<bool(const QString &)> hook);
 

@@ -17,6 +17,10 @@ CommentsDialog::CommentsDialog(QWidget *parent)
     m_okButton->setGeometry(56, 184, 88, 26);
     m_noCommentsButton = new QPushButton(QStringLiteral("No comments"), this);
     m_noCommentsButton->setGeometry(156, 184, 88, 26);
+    // Enter on either button, as on the dialog, keeps the comments: no button
+    // takes Enter for itself.
+    for (QPushButton *button : {m_okButton, m_noCommentsButton})
+        button->setAutoDefault(false);
     connect(m_okButton, &QPushButton::clicked, this, [this] { done(WithComments); });
     connect(m_noCommentsButton, &QPushButton::clicked, this, [this] { done(WithoutComments); });
 }

@@ -26,5 +26,5 @@ LanguageDialog::LanguageDialog(const QStringList &languages, const QString &curr
 
 QString LanguageDialog::chosenLanguage() const
 {
-    return m_languageList->currentItem() ? m_languageList->currentItem()->text() : QString();
+    return selectedText(m_languageList);
 }

@@ -53,7 +53,7 @@ SpreadSelectionDialog::SpreadSelectionDialog(const QStringList &spreadNames, con
 
 QString SpreadSelectionDialog::chosenSpread() const
 {
-    if (m_spreadList->isHidden() || !m_spreadList->currentItem())
+    if (m_spreadList->isHidden())
         return {};
-    return m_spreadList->currentItem()->text();
+    return selectedText(m_spreadList);
 }

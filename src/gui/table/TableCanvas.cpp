@@ -35,6 +35,7 @@ void TableCanvas::paintEvent(QPaintEvent *event)
 
 void TableCanvas::resizeEvent(QResizeEvent *)
 {
+    emit resized(size());
     redraw();
 }
 

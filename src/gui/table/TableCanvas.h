@@ -21,6 +21,8 @@ public:
 signals:
     void pressed(Qt::MouseButton button, int x, int y);
     void firstPainted();
+    // The client area of the window changed size.
+    void resized(QSize size);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,6 +11,7 @@
 #include "gui/files/ExtraCardWarningDialog.h"
 #include "core/files/FileIO.h"
 #include "core/files/ReadingFile.h"
+#include "gui/i18n/HelpDialog.h"
 #include "gui/i18n/LanguageDialog.h"
 #include "core/i18n/LanguagePack.h"
 #include "core/spreads/SpreadLayout.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -70,6 +72,7 @@ TableWindow::TableWindow(const QString &baseDir, QSettings *store, QWidget *pare
     m_table = new TableCanvas(this);
     setCentralWidget(m_table);
     buildMenu();
+    createTableWidgets();
     layOutTable();
 
     startSession(m_session, baseDir, *m_store);
@@ -81,6 +84,12 @@ TableWindow::TableWindow(const QString &baseDir, QSettings *store, QWidget *pare
 
     updateStatusLabel();
     m_table->setPainter([this](QPainter &p) { paintTable(p); });
+    // Laid out from the real client area once the menus have their captions,
+    // and again whenever the window's size changes.
+    connect(m_table, &TableCanvas::resized, this, [this] {
+        layOutTable();
+        m_engine.tableResized();
+    });
     connect(m_table, &TableCanvas::firstPainted, this, &TableWindow::tablePainted);
     connect(m_table, &TableCanvas::pressed, this, [this](Qt::MouseButton button, int x, int y) {
         m_engine.tableClicked(button == Qt::LeftButton ? ReadingEngine::LeftButton : 0, x, y);
@@ -198,6 +207,11 @@ void TableWindow::loadLanguage()
     applyCaptions();
     reloadCardTitles(m_session);
     m_helpFile = LanguagePack::chooseHelpFile(m_session.folders, m_session.settings.language, m_helpFile);
+    // Every text on the table follows the language at once.
+    m_engine.refreshPrompt();
+    if (m_statusLabel)
+        updateStatusLabel();
+    delete m_helpWindow;
 }
 
 QAction *TableWindow::action(const QString &name) const
@@ -205,19 +219,12 @@ QAction *TableWindow::action(const QString &name) const
     return findChild<QAction *>(name);
 }
 
-void TableWindow::layOutTable()
+void TableWindow::createTableWidgets()
 {
-    const int W = width();
-    const int H = height();
-    const int clientW = W;
-    const int clientH = H - menuBar()->sizeHint().height();
-
     m_spreadNameLabel = new QLabel(m_table);
-    m_spreadNameLabel->setGeometry(10, 210, 118, 60);
     m_spreadNameLabel->setWordWrap(true);
     m_spreadNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_promptLabel = new QLabel(m_table);
-    m_promptLabel->setGeometry(10, 270, 118, std::max(0, clientH - 270));
     m_promptLabel->setWordWrap(true);
     m_promptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel *l : {m_spreadNameLabel, m_promptLabel}) {
@@ -227,32 +234,21 @@ void TableWindow::layOutTable()
         l->setStyleSheet(QStringLiteral("color: white;"));
     }
 
-    // The additional card stands at the foot of the left column.
-    const QSize card = SpreadLayout::positionCardSize(W);
     m_additionalCardImage = new PositionImage(-1, m_table);
     connect(m_additionalCardImage, &PositionImage::clicked, this, [this] { m_engine.openAdditionalCard(); });
-    m_additionalCardImage->setGeometry((DividerX - card.width()) / 2, clientH - card.height() - 20, card.width(),
-                                       card.height());
     m_additionalCardImage->hide();
 
     m_shuffleButton = new QPushButton(m_table);
-    m_shuffleButton->setGeometry(W / 2 - 91, H - 120, 81, 25);
     m_stopButton = new QPushButton(m_table);
-    m_stopButton->setGeometry(W / 2 + 10, H - 120, 81, 25);
     m_cutButton = new QPushButton(m_table);
-    m_cutButton->setGeometry((W - 81) / 2, H - 120, 81, 25);
     for (QPushButton *b : {m_shuffleButton, m_stopButton, m_cutButton})
         b->hide();
 
     m_statusLabel = new QLabel(m_table);
-    m_statusLabel->setGeometry(W - 240, 10, 220, 20);
     m_statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_spreadView = new QScrollArea(m_table);
     m_spreadView->setFrameShape(QFrame::NoFrame);
-    m_spreadViewRect = QRect(DividerX + 2, DividerY + 2, std::max(0, clientW - DividerX - 2),
-                             std::max(0, clientH - DividerY - 2));
-    m_spreadView->setGeometry(m_spreadViewRect);
     m_spreadArea = new QWidget;
     m_spreadArea->setAutoFillBackground(false);
     m_spacerImage = new QLabel(m_spreadArea);
@@ -263,6 +259,33 @@ void TableWindow::layOutTable()
     m_spreadView->setWidget(m_spreadArea);
     m_spreadView->setWidgetResizable(false);
     m_spreadView->hide();
+}
+
+void TableWindow::layOutTable()
+{
+    // W and H are the window's, as the table's geometry has always been given;
+    // the client area below the menu bar is the canvas itself.
+    const int W = width();
+    const int H = height();
+    const int clientW = m_table->width();
+    const int clientH = m_table->height();
+
+    m_spreadNameLabel->setGeometry(10, 210, 118, 60);
+    m_promptLabel->setGeometry(10, 270, 118, std::max(0, clientH - 270));
+
+    // The additional card stands at the foot of the left column, 20 pixels above the bottom.
+    const QSize card = SpreadLayout::positionCardSize(W);
+    m_additionalCardImage->setGeometry((DividerX - card.width()) / 2, clientH - card.height() - 20, card.width(),
+                                       card.height());
+
+    m_shuffleButton->setGeometry(W / 2 - 91, H - 120, 81, 25);
+    m_stopButton->setGeometry(W / 2 + 10, H - 120, 81, 25);
+    m_cutButton->setGeometry((W - 81) / 2, H - 120, 81, 25);
+    m_statusLabel->setGeometry(W - 240, 10, 220, 20);
+
+    m_spreadViewRect = QRect(DividerX + 2, DividerY + 2, std::max(0, clientW - DividerX - 2),
+                             std::max(0, clientH - DividerY - 2));
+    m_spreadView->setGeometry(m_spreadViewEnlarged ? m_table->rect() : m_spreadViewRect);
 }
 
 void TableWindow::syncMenuChecks()
@@ -345,6 +368,10 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event)
 
 void TableWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_closed && !m_closingWithoutQuestions && !mayClearReading()) {
+        event->ignore();
+        return;
+    }
     // A shuffle or an animation under way ends before the window goes away.
     m_engine.abandon();
     if (!m_closed) {
@@ -371,13 +398,13 @@ bool TableWindow::chooseSpread(bool forManualInput)
 
 void TableWindow::startReading()
 {
-    if (chooseSpread(false))
+    if (mayClearReading() && chooseSpread(false))
         m_engine.startReading();
 }
 
 void TableWindow::enterReadingByHand()
 {
-    if (chooseSpread(true))
+    if (mayClearReading() && chooseSpread(true))
         m_engine.startManualInput();
 }
 
@@ -650,6 +677,11 @@ void TableWindow::showMessage(const QString &text)
     UserMessages::show(this, text);
 }
 
+void TableWindow::showError(const QString &text, const QString &file)
+{
+    UserMessages::showError(this, text, file);
+}
+
 std::optional<CardChoice> TableWindow::chooseCard(const CardSelectionRequest &request)
 {
     CardSelectionDialog dialog(m_session, request, this);
@@ -666,8 +698,7 @@ void TableWindow::openCardView(const CardViewRequest &request)
 
 void TableWindow::enlargeSpreadView()
 {
-    m_spreadViewRect = m_spreadView->geometry();
-    m_spreadView->setGeometry(QRect(QPoint(0, 0), m_table->size()));
+    m_spreadView->setGeometry(m_table->rect());
     m_spreadView->raise();
     m_spreadViewEnlarged = true;
 }
@@ -681,6 +712,8 @@ void TableWindow::restoreSpreadViewSize()
 
 void TableWindow::openReading()
 {
+    if (!mayClearReading())
+        return;
     const QString path = UserMessages::openReadingFileName(this, m_session.readingFolder);
     if (!path.isEmpty())
         openReadingFile(path);
@@ -688,17 +721,48 @@ void TableWindow::openReading()
 
 void TableWindow::openReadingFile(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        showError(QStringLiteral("No such file!"), path);
+        return;
+    }
+    // Only a regular file of a sane size is read: a FIFO would block, a huge file swamp.
+    if (!info.isFile() || info.size() > ReadingFile::MaxFileSize) {
+        showError(QStringLiteral("Could not read from file."), path);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(QStringLiteral("No such file!"));
+        showError(QStringLiteral("No such file!"), path);
         return;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(ReadingFile::MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        showMessage(QStringLiteral("No such file!"));
+        showError(QStringLiteral("Could not read from file."), path);
         return;
     }
-    m_engine.openReading(bytes);
+    m_engine.openReading(bytes, path);
+}
+
+bool TableWindow::mayClearReading()
+{
+    if (!m_session.settings.askToSaveReading || !m_engine.readingComplete() || m_reading.keptInFile)
+        return true;
+    bool dontAskAgain = false;
+    const auto answer = UserMessages::askSaveFirst(this, m_session.texts.at(Text::SaveReadingFirst),
+                                                   m_session.texts.at(Text::DontAskAgain), &dontAskAgain);
+    if (dontAskAgain)
+        m_session.settings.askToSaveReading = false;
+    switch (answer) {
+    case UserMessages::SaveFirst::Save:
+        saveReading();
+        return m_reading.keptInFile;
+    case UserMessages::SaveFirst::Discard:
+        return true;
+    case UserMessages::SaveFirst::Cancel:
+        return false;
+    }
+    return false;
 }
 
 void TableWindow::saveReading()
@@ -722,8 +786,11 @@ void TableWindow::saveReading()
     // Comments keep CR LF line breaks in the file, as every reading file has them.
     QString note = m_session.readingNote;
     note.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!FileIO::writeWholeFile(path, m_engine.savedReading(note)))
-        showMessage(QStringLiteral("Could not write in a file."));
+    if (!FileIO::writeWholeFile(path, m_engine.savedReading(note))) {
+        showError(QStringLiteral("Could not write in a file."), path);
+        return;
+    }
+    m_reading.keptInFile = true;
 }
 
 void TableWindow::showExtraCardWarning()
@@ -750,6 +817,12 @@ void TableWindow::optionsChanged()
     updateStatusLabel();
 }
 
+void TableWindow::closeWithoutQuestions()
+{
+    m_closingWithoutQuestions = true;
+    close();
+}
+
 void TableWindow::toggleSpreadView()
 {
     if (!m_reading.spreadViewToggleEnabled)
@@ -771,8 +844,17 @@ void TableWindow::toggleSpreadTips()
 void TableWindow::selectDeck()
 {
     DeckDialog dialog(m_session, this);
-    if (dialog.exec() == QDialog::Accepted)
-        applyDeckChoice(m_session, dialog.choice());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const DeckChoice choice = dialog.choice();
+    const QString deck = choice.listShown ? choice.deckName : m_session.settings.deckName;
+    // A reading that holds a card the new deck lacks stays as it is, with its deck.
+    if (!m_engine.readingFitsDeck(CardCatalogue::deckHasExtraCard(m_session.folders, deck))) {
+        showExtraCardWarning();
+        return;
+    }
+    applyDeckChoice(m_session, choice);
+    m_engine.deckChanged();
 }
 
 void TableWindow::toggleMajorArcanaOnly()
@@ -821,11 +903,19 @@ void TableWindow::chooseLanguage()
 
 void TableWindow::showHelp()
 {
-    // Linux desktops seldom open compiled help, so the pack's HTML help serves
-    // when it has no Vadir.chm.
+    // The pack's HTML help is shown by the program itself; compiled help needs a
+    // desktop viewer.
     const QString help = LanguagePack::helpToOpen(m_session.folders, m_session.settings.language);
+    if (help.endsWith(QStringLiteral(".html"))) {
+        if (!m_helpWindow)
+            m_helpWindow = new HelpDialog(help, m_session.texts.caption(Text::HelpMenu), this);
+        m_helpWindow->show();
+        m_helpWindow->raise();
+        m_helpWindow->activateWindow();
+        return;
+    }
     if (help.isEmpty() || !UserMessages::openWithDesktop(help))
-        showMessage(QStringLiteral("No help is installed for the language \"%1\".").arg(m_session.settings.language));
+        showMessage(m_session.texts.at(Text::NoHelpInstalled));
 }
 
 void TableWindow::showAbout()

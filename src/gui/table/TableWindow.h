@@ -7,9 +7,11 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 
 class CommentsDialog;
+class HelpDialog;
 class PositionImage;
 class QAction;
 class QLabel;
@@ -51,6 +53,8 @@ public:
 
     // Opens a reading file without asking for it (a file named on the command line).
     void openReadingFile(const QString &path);
+    // A request to end (a terminate signal): no question holds the window open.
+    void closeWithoutQuestions();
     // Loads the pack of the current language and captions the table with it.
     void loadLanguage();
     QString helpFile() const { return m_helpFile; }
@@ -97,6 +101,7 @@ public:
     void hideAdditionalCard() override;
     void hideCommentsWindow() override;
     void showMessage(const QString &text) override;
+    void showError(const QString &text, const QString &file = {}) override;
     std::optional<CardChoice> chooseCard(const CardSelectionRequest &request) override;
     void openCardView(const CardViewRequest &request) override;
     void requestNewReading() override { startReading(); }
@@ -119,7 +124,12 @@ private:
 
     void buildMenu();
     void applyCaptions();
+    void createTableWidgets();
+    // Places the table's widgets for the window's size and client area.
     void layOutTable();
+    // Before a complete, unsaved reading leaves the table, asks whether to save it;
+    // false when the user stays with it.
+    bool mayClearReading();
     void syncMenuChecks();
     void updateStatusLabel();
     void paintTable(QPainter &p);
@@ -137,6 +147,7 @@ private:
     ReadingEngine m_engine;
     QSettings *m_store;
     bool m_closed = false;
+    bool m_closingWithoutQuestions = false;
     double m_animationSpeed = 1.0;
     unsigned m_animationGeneration = 0;
     bool m_spreadViewEnlarged = false;
@@ -156,6 +167,7 @@ private:
     QRect m_spreadViewRect;
     QVector<PositionImage *> m_positionImages;
     CommentsDialog *m_commentsWindow = nullptr;
+    QPointer<HelpDialog> m_helpWindow;
     QImage m_largeBack;
     QImage m_smallBack;
     QString m_helpFile;

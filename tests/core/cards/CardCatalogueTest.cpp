@@ -173,12 +173,38 @@ TEST(Explanation, DeckFirstThenLanguageThenEnglish)
     base.write("Langs/English/Texts/6.txt", "english upright");
     base.write("Langs/L/Texts/7.txt", "");
     base.write("Langs/English/Texts/7.txt", "english seven");
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, false), "deck upright");
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, true), "language reversed");
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 6, false), "english upright");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, false, false), "deck upright");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, true, false), "language reversed");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 6, false, false), "english upright");
     // An existing language file is taken even when empty; English is only for a missing one.
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 7, false), "");
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 9, false), "");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 7, false, false), "");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 9, false, false), "");
+}
+
+TEST(Explanation, WhileStrengthIsElevenThePackTextsOf8And11AreExchanged)
+{
+    TempBase base;
+    base.write("Langs/English/Texts/8.txt", "strength");
+    base.write("Langs/English/Texts/11.txt", "justice");
+    base.write("Pics/D/11r.txt", "deck eleven reversed");
+    base.write("Langs/English/Texts/11r.txt", "justice reversed");
+    const DataFolders folders(base.path());
+    const struct {
+        int card;
+        bool reversed;
+        bool strengthIsEleven;
+        const char *text;
+    } cases[] = {
+        {8, false, false, "strength"},
+        {11, false, false, "justice"},
+        {8, false, true, "justice"},
+        {11, false, true, "strength"},
+        {11, true, true, "deck eleven reversed"}, // the deck's own text is not exchanged
+        {8, true, true, "justice reversed"},      // while card 8 takes the pack's 11r
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(explanationText(folders, "D", "English", c.card, c.reversed, c.strengthIsEleven), c.text)
+            << c.card << c.reversed << c.strengthIsEleven;
 }
 
 TEST(DisplayOrder, StrengthAndJusticeExchangePlaces)

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "core/cards/CardPictures.h"
 #include "core/cards/CardText.h"
 #include "core/files/DataFolders.h"
 #include "core/files/FileIO.h"
@@ -36,19 +37,65 @@ TEST(CardTextSave, WritesTheDeckTextAndTheDefaultMeaning)
     TempBase base;
     base.mkdir("Pics/Velmora");
     base.write("Langs/English/Texts/5.txt", "old");
-    base.mkdir("Langs/Klingon/Texts");
-    // The language has no text of its own: the default meaning goes to English.
-    ASSERT_TRUE(saveCardText(DataFolders(base.path()), "Velmora", "Klingon", 5, false, "line one\nline two", true, true));
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/English/Texts/5.txt")), "line one\r\nline two");
+    base.mkdir("Langs/Klingon");
+    const DataFolders folders(base.path());
+    // The language has no texts yet: its Texts folder is made, English's file stays as it was.
+    ASSERT_TRUE(saveCardText(folders, "Velmora", "Klingon", 5, false, false, "line one\nline two", true, true));
+    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/Klingon/Texts/5.txt")), "line one\r\nline two");
+    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/English/Texts/5.txt")), "old");
     EXPECT_EQ(FileIO::readWholeFile(base.file("Pics/Velmora/5.txt")), "line one\r\nline two");
 
+    // Russian text goes out in windows-1251 whatever the file it replaces held.
+    ASSERT_TRUE(saveCardText(folders, "Velmora", "Russian", 5, true, false, QString::fromUtf8("Шут"), false, true));
+    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/Russian/Texts/5r.txt")), QByteArray("\xd8\xf3\xf2"));
+
     base.write("Langs/Klingon/Texts/5r.txt", "x");
-    ASSERT_TRUE(saveCardText(DataFolders(base.path()), "Velmora", "Klingon", 5, true, "", false, true));
+    ASSERT_TRUE(saveCardText(folders, "Velmora", "Klingon", 5, true, false, "", false, true));
     EXPECT_TRUE(QFile::exists(base.file("Langs/Klingon/Texts/5r.txt")));
     EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/Klingon/Texts/5r.txt")), "");
 
     // A deck folder that is missing: the write fails and says so.
-    EXPECT_FALSE(saveCardText(DataFolders(base.path()), "Gone", "English", 5, false, "x", true, false));
+    EXPECT_FALSE(saveCardText(folders, "Gone", "English", 5, false, false, "x", true, false));
+}
+
+TEST(CardTextSave, WhileStrengthIsElevenTheDefaultMeaningsOf8And11AreExchanged)
+{
+    TempBase base;
+    base.mkdir("Pics/Velmora");
+    const DataFolders folders(base.path());
+    // Card 8 is titled Justice while Strength is XI: its default meaning is the pack's 11.txt.
+    ASSERT_TRUE(saveCardText(folders, "Velmora", "English", 8, false, true, "justice", true, true));
+    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/English/Texts/11.txt")), "justice");
+    EXPECT_FALSE(QFile::exists(base.file("Langs/English/Texts/8.txt")));
+    // The deck's own text follows the deck's numbering.
+    EXPECT_EQ(FileIO::readWholeFile(base.file("Pics/Velmora/8.txt")), "justice");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CardViewPicture, PlacedByThePicturesOwnSizeWhateverSizeItIsDecodedAt)
+{
+    TempBase base;
+    base.write("big.jpg", makeJpeg(360, 560));
+    base.write("small.jpg", makeJpeg(150, 250));
+    // Not enlarged: a picture larger than its box fills the box, even when
+    // decoded at half size for speed.
+    const auto big = CardPictures::cardViewImage(base.file("big.jpg"), QSize(200, 290), true, false);
+    EXPECT_EQ(big.place.box, QSize(200, 290));
+    EXPECT_EQ(big.place.drawn, QSize(200, 290));
+    EXPECT_TRUE(big.stretched || big.picture.size() == QSize(200, 290));
+    // A smaller one keeps its own size.
+    const auto small = CardPictures::cardViewImage(base.file("small.jpg"), QSize(200, 290), true, false);
+    EXPECT_EQ(small.place.drawn, QSize(150, 250));
+    EXPECT_EQ(small.picture.size(), QSize(150, 250));
+    EXPECT_FALSE(small.stretched);
+    // Fitted: the box takes the picture's own proportions.
+    const auto fitted = CardPictures::cardViewImage(base.file("big.jpg"), QSize(200, 290), false, false);
+    EXPECT_EQ(fitted.place.box, QSize(186, 290));
+    // Unreadable: nothing to show.
+    EXPECT_TRUE(CardPictures::cardViewImage(base.file("none.jpg"), QSize(200, 290), true, false).picture.isNull());
 }
 
 } // namespace

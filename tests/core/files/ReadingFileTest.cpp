@@ -73,7 +73,7 @@ QByteArray readingOf(int deckSize, const QString &spread = "Three Cards", QVecto
         numbers << (i < majors ? majors - 1 - i : 78);
         reversed << (i == 1);
     }
-    return ReadingFile::write(deckSize, spread, numbers, reversed, positions, "", "English");
+    return ReadingFile::write(deckSize, spread, numbers, reversed, positions, "");
 }
 
 TEST(ReadingFileFormat, RoundTripRebuildsTheSameReading)
@@ -148,16 +148,32 @@ TEST(ReadingFileFormat, OldFormatHasNoDeckSizeLine)
 
 TEST(ReadingFileFormat, MarkerIsCaseSensitive)
 {
-    // With the marker in capitals the whole file is taken as the old format: the
-    // spread's name then stands where a deck line should, and nothing opens.
+    // With the marker in capitals the whole file is taken as the old format: its
+    // first line, the marker and the deck size, is the spread's name, which is
+    // checked before the deck lines: the spread is not installed.
     QByteArray bytes = readingOf(78);
     bytes.replace(0, 15, "!UPDATEDFORMAT!");
     Table t;
-    t.engine.openReading(bytes);
+    t.engine.openReading(bytes, "/readings/upper.reading");
     ASSERT_EQ(t.screen.messages.size(), 1);
-    EXPECT_EQ(t.screen.messages.first(), "Could not read from file.");
+    EXPECT_TRUE(t.screen.messages.first().startsWith("t108 '")) << t.screen.messages.first().toStdString();
+    EXPECT_TRUE(t.screen.messages.first().endsWith("78'."));
+    EXPECT_EQ(t.screen.errorFiles, QStringList {"/readings/upper.reading"});
     EXPECT_FALSE(t.reading.cardsOnTable);
     EXPECT_FALSE(ReadingFile::readHead("!updatedformat", "English").has_value());
+}
+
+TEST(ReadingFileFormat, AnEmptyFileIsADamagedFileAndIsNamed)
+{
+    Table t;
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("\0abc", 4)}) {
+        t.screen.messages.clear();
+        t.screen.errorFiles.clear();
+        t.engine.openReading(bytes, "/readings/empty.reading");
+        EXPECT_EQ(t.screen.messages, QStringList {"Could not read from file."});
+        EXPECT_EQ(t.screen.errorFiles, QStringList {"/readings/empty.reading"});
+    }
+    EXPECT_FALSE(t.reading.cardsOnTable);
 }
 
 TEST(ReadingFileFormat, SpreadNameMatchesWithoutAsciiCase)
@@ -167,7 +183,62 @@ TEST(ReadingFileFormat, SpreadNameMatchesWithoutAsciiCase)
     EXPECT_TRUE(t.screen.messages.isEmpty());
     EXPECT_EQ(t.reading.positions[1].card, 5);
     EXPECT_EQ(t.reading.spreadName, "three CARDS");
-    EXPECT_EQ(ReadingFile::findSpread({QString::fromUtf8("Вопрос")}, QString::fromUtf8("вопрос")), -1);
+    EXPECT_FALSE(ReadingFile::findSpread({QString::fromUtf8("Вопрос")}, QString::fromUtf8("вопрос").toUtf8()));
+}
+
+TEST(ReadingFileCodePages, NamesAndCommentsReadAndWrittenUnderEitherInterface)
+{
+    const struct {
+        const char *spread;
+        const char *comments;
+        QByteArray storedName; // the name's bytes in the file
+    } cases[] = {
+        {"Été", "Pour l'été", "\xc9t\xe9"},
+        {"Café", "", "Caf\xe9"},
+        {"Три карты", "Всё будет хорошо", "\xd2\xf0\xe8 \xea\xe0\xf0\xf2\xfb"},
+        {"Three Cards", "Über alles", "Three Cards"},
+        {"Три карты", "ü and я", "\xd0\xa2\xd1\x80\xd0\xb8 \xd0\xba\xd0\xb0\xd1\x80\xd1\x82\xd1\x8b"}, // no code page holds both
+    };
+    for (const auto &c : cases) {
+        for (const char *language : {"English", "Russian"}) {
+            SCOPED_TRACE(std::string(c.spread) + " under " + language);
+            const QString spread = QString::fromUtf8(c.spread);
+            Table t;
+            writeSpread(t.base, spread, {"a", "b", "c"});
+            t.session.spreadNames << spread;
+            t.session.settings.language = language;
+            QVector<int> cards;
+            QVector<bool> reversed(78, false);
+            for (int i = 0; i < 78; ++i)
+                cards << i;
+            const QByteArray bytes = ReadingFile::write(78, spread, cards, reversed, {0, 1, 2}, QString::fromUtf8(c.comments));
+            EXPECT_TRUE(invertStoredBytes(bytes.mid(15)).contains("\r\n" + c.storedName + "\r\n"));
+            t.engine.openReading(bytes);
+            EXPECT_TRUE(t.screen.messages.isEmpty()) << t.screen.messages.join(";").toStdString();
+            EXPECT_EQ(t.reading.spreadName, spread);
+            EXPECT_EQ(t.screen.comments, QString::fromUtf8(c.comments));
+        }
+    }
+}
+
+TEST(ReadingFileCodePages, AShortWesternNameFromAnOlderFileMatchesUnderAnyInterface)
+{
+    // One short name and no comments: too little text to tell the code page, so
+    // the name is matched under every reading of its bytes.
+    for (const char *language : {"English", "Russian"}) {
+        Table t;
+        const QString spread = QString::fromUtf8("Été");
+        writeSpread(t.base, spread, {"a", "b", "c"});
+        t.session.spreadNames << spread;
+        t.session.settings.language = language;
+        QByteArray body = "78\r\n\xc9t\xe9\r\n";
+        for (int i = 0; i < 78; ++i)
+            body += QByteArray::number(i) + "\r\n";
+        body += "0\r\n1\r\n2\r\n";
+        t.engine.openReading(ReadingFile::Marker + invertStoredBytes(body));
+        EXPECT_TRUE(t.screen.messages.isEmpty()) << language << t.screen.messages.join(";").toStdString();
+        EXPECT_EQ(t.reading.spreadName, spread) << language;
+    }
 }
 
 TEST(DeckSizeReconciled, MajorsReadingOnAFullDeckAndBack)
@@ -212,7 +283,7 @@ TEST(DeckSizeReconciled, SeventyNineCardReadingNeedsTheDeck)
         numbers << 78 - i;
         reversed << false;
     }
-    withDeck.engine.openReading(ReadingFile::write(79, "Three Cards", numbers, reversed, {78, 0, 1}, "", "English"));
+    withDeck.engine.openReading(ReadingFile::write(79, "Three Cards", numbers, reversed, {78, 0, 1}, ""));
     EXPECT_EQ(withDeck.screen.deckWarnings, 0);
     EXPECT_EQ(withDeck.reading.deckSize, 79);
     EXPECT_EQ(withDeck.reading.positions[0].card, 78);
@@ -237,7 +308,7 @@ TEST(PositionCount, MoreOrFewerPositionsThanSaved)
         numbers << i;
         reversed << false;
     }
-    more.engine.openReading(ReadingFile::write(78, "Three Cards", numbers, reversed, {4, 5, 6}, "9\r\nnote", "English"));
+    more.engine.openReading(ReadingFile::write(78, "Three Cards", numbers, reversed, {4, 5, 6}, "9\r\nnote"));
     EXPECT_TRUE(more.screen.messages.isEmpty());
     EXPECT_EQ(more.reading.positions[3].card, 9);
     EXPECT_EQ(more.screen.comments, "note");
@@ -302,7 +373,7 @@ TEST(DamagedReadingNoSpareSlot, SeventyNineCardsAndAPositionCardInNoSlot)
         numbers << (i == 5 ? 6 : i); // card 5 missing, card 6 twice
         reversed << false;
     }
-    t.engine.openReading(ReadingFile::write(79, "Three Cards", numbers, reversed, {5, 1, 2}, "", "English"));
+    t.engine.openReading(ReadingFile::write(79, "Three Cards", numbers, reversed, {5, 1, 2}, ""));
     EXPECT_EQ(t.screen.messages, QStringList {"Could not read from file."});
     EXPECT_FALSE(t.reading.cardsOnTable);
 }
@@ -315,7 +386,7 @@ TEST(ReadingFileBlocks, EachBlockEndsAtItsFirstZero)
     EXPECT_EQ(ReadingFile::readBlocks(raw), QByteArray(10, 'a') + "bc");
     Table t;
     t.engine.openReading(QByteArray(5, '\0'));
-    EXPECT_TRUE(t.screen.messages.isEmpty()); // nothing to read: silently nothing
+    EXPECT_EQ(t.screen.messages, QStringList {"Could not read from file."}); // nothing to read: damaged
 }
 
 TEST(ProposedName, DateSpreadAndTheAmberluneDeck)

@@ -4,31 +4,58 @@
 
 namespace {
 
-TEST(TextCodec, GuessesCyrillicOnlyWhenMoreThanHalfTheLettersAreHigh)
+// The same texts, stored by older versions in their legacy code page, read
+// under either interface language.
+TEST(TextCodec, AWholeFileIsReadInTheCodePageItsWordsShow)
 {
     const struct {
         const char *name;
         QByteArray bytes;
-        QString text;
+        const char *text;
     } cases[] = {
-        {"all_high", "\xcf\xf0", QString::fromUtf8("Пр")},
-        {"half_high_is_western", "ab\xe9\xe8", QString::fromUtf8("abéè")},
-        {"just_over_half", "a\xe9\xe8", QString::fromUtf8("aйи")},
-        {"digits_and_spaces_are_no_letters", "1 2 \xe9", QString::fromUtf8("1 2 й")},
-        {"valid_utf8_stays_utf8", "Caf\xc3\xa9", QString::fromUtf8("Café")},
-        {"no_letters", "12", QStringLiteral("12")},
+        {"short_western_word", "\xc9t\xe9", "Été"},
+        {"accent_at_the_end", "Caf\xe9", "Café"},
+        {"cyrillic_words", "\xd2\xf0\xe8 \xea\xe0\xf0\xf2\xfb", "Три карты"},
+        {"western_meanings_with_short_accents", "Pass\xe9\n\xc0 venir\nEn ce moment\n\xc9t\xe9", "Passé\nÀ venir\nEn ce moment\nÉté"},
+        {"cyrillic_with_one_latin_name", "\xcc\xe0\xf0\xe8\xff \xe8 Anna \xe8\xe4\xf3\xf2", "Мария и Anna идут"},
+        {"valid_utf8_is_utf8", "Caf\xc3\xa9", "Café"},
+        {"ascii", "Three Cards", "Three Cards"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(TextCodec::decodeGuess(c.bytes, QStringLiteral("English")), c.text) << c.name;
+    for (const auto &c : cases) {
+        for (const char *language : {"English", "Russian"})
+            EXPECT_EQ(TextCodec::decode(c.bytes, language), QString::fromUtf8(c.text)) << c.name << " " << language;
+    }
 }
 
-TEST(TextCodec, WritesTheLegacyCodePageWhenItHoldsTheText)
+TEST(TextCodec, ATieIsBrokenByThePacksLanguage)
 {
-    EXPECT_EQ(TextCodec::encode(QString::fromUtf8("Шут"), QStringLiteral("Russian")), QByteArray("\xd8\xf3\xf2"));
-    EXPECT_EQ(TextCodec::encode(QString::fromUtf8("Café"), QStringLiteral("English")), QByteArray("Caf\xe9"));
-    // A text the code page cannot hold goes out as UTF-8.
-    EXPECT_EQ(TextCodec::encode(QString::fromUtf8("Шут"), QStringLiteral("English")),
-              QString::fromUtf8("Шут").toUtf8());
+    // Single letters say nothing: "\xe0" is "à" or "а".
+    EXPECT_EQ(TextCodec::decode("1 \xe0 2", "English"), QString::fromUtf8("1 à 2"));
+    EXPECT_EQ(TextCodec::decode("1 \xe0 2", "Russian"), QString::fromUtf8("1 а 2"));
+}
+
+TEST(TextCodec, WritesTheLegacyCodePageThatHoldsTheTextWhateverTheLanguage)
+{
+    const struct {
+        QStringList texts;
+        QByteArray codePage;
+    } cases[] = {
+        {{QString::fromUtf8("Три карты")}, TextCodec::Cyrillic},
+        {{QString::fromUtf8("Été"), QString::fromUtf8("Café")}, TextCodec::Western},
+        {{QStringLiteral("Three Cards")}, TextCodec::Western},
+        {{QString::fromUtf8("Три карты"), QString::fromUtf8("Café")}, TextCodec::Utf8},
+        {{QString::fromUtf8("Ελλάδα")}, TextCodec::Utf8},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextCodec::codePageFor(c.texts), c.codePage) << c.texts.join(',').toStdString();
+    EXPECT_EQ(TextCodec::encode(QString::fromUtf8("Шут")), QByteArray("\xd8\xf3\xf2"));
+    EXPECT_EQ(TextCodec::encode(QString::fromUtf8("Été")), QByteArray("\xc9t\xe9"));
+}
+
+TEST(TextCodec, CandidatesCoverEveryReadingOfAName)
+{
+    EXPECT_EQ(TextCodec::candidateDecodings("\xc9t\xe9"), (QStringList {QString::fromUtf8("Йtй"), QString::fromUtf8("Été")}));
+    EXPECT_EQ(TextCodec::candidateDecodings("Caf\xc3\xa9").first(), QString::fromUtf8("Café"));
 }
 
 } // namespace

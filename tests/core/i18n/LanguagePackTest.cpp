@@ -115,6 +115,8 @@ TEST(LoadPack, BadPacksNeverCrashAndShortOnesGiveEmptyTexts)
     shortPack.base.write("Langs/Russian/List.lng", "OK\r\nCancel\r\n");
     ASSERT_TRUE(shortPack.load());
     EXPECT_EQ(shortPack.session.texts.at(Text::OfficeSuiteFormat), "");
+    // A text this program added stands in English where an older pack lacks it.
+    EXPECT_EQ(shortPack.session.texts.at(Text::NoHelpInstalled), "No help is installed for this language.");
     EXPECT_EQ(shortPack.session.texts.caption(Text::Shuffle), "");
 
     const QByteArray packs[] = {
@@ -155,15 +157,17 @@ TEST(HelpChoice, HlpOfThePackAndChmOnlyForExactlyRussian)
     EXPECT_EQ(LanguagePack::chooseHelpFile(DataFolders(base.path()), "German", start), start);
 }
 
-TEST(HelpChoice, F1OpensChmElseHtmlElseNothing)
+TEST(HelpChoice, F1OpensHtmlElseChmElseNothing)
 {
     TempBase base;
     base.write("Langs/Russian/Vadir.chm", "x");
     base.write("Langs/Russian/Help/index.html", "x");
     base.write("Langs/English/Help/index.html", "x");
-    EXPECT_EQ(LanguagePack::helpToOpen(DataFolders(base.path()), "Russian"), base.file("Langs/Russian/Vadir.chm"));
+    base.write("Langs/German/Vadir.chm", "x");
+    EXPECT_EQ(LanguagePack::helpToOpen(DataFolders(base.path()), "Russian"), base.file("Langs/Russian/Help/index.html"));
+    EXPECT_EQ(LanguagePack::helpToOpen(DataFolders(base.path()), "German"), base.file("Langs/German/Vadir.chm"));
     EXPECT_EQ(LanguagePack::helpToOpen(DataFolders(base.path()), "English"), base.file("Langs/English/Help/index.html"));
-    EXPECT_EQ(LanguagePack::helpToOpen(DataFolders(base.path()), "German"), QString());
+    EXPECT_EQ(LanguagePack::helpToOpen(DataFolders(base.path()), "French"), QString());
 }
 
 // The packs that ship.
@@ -194,10 +198,12 @@ TEST(ShippedData, PacksAreCompleteInTheirLegacyCodePageWithCrLf)
         const QString pack = shippedBase() + "/Langs/" + language;
         const QByteArray list = readAll(pack + "/List.lng");
         const QByteArray cards = readAll(pack + "/Cards.lng");
-        EXPECT_EQ(splitLines(TextCodec::decode(list, language)).size(), 139);
+        // Every text the program uses, the ones it added at the end included.
+        constexpr int Lines = int(Text::DontAskAgain) + 1;
+        EXPECT_EQ(splitLines(TextCodec::decode(list, language)).size(), Lines);
         EXPECT_EQ(splitLines(TextCodec::decode(cards, language)).size(), 96);
-        EXPECT_EQ(list.count("\r\n"), 139);
-        EXPECT_EQ(list.count('\n'), 139); // no bare LF
+        EXPECT_EQ(list.count("\r\n"), Lines);
+        EXPECT_EQ(list.count('\n'), Lines); // no bare LF
         EXPECT_TRUE(QFile::exists(pack + "/Help/index.html"));
         for (const QByteArray &bytes : {list, cards}) {
             const QString text = TextCodec::decode(bytes, language);
@@ -228,7 +234,7 @@ TEST(ShippedData, EveryCardHasItsTwoExplanationsInEachPack)
     }
     for (bool reversed : {false, true}) {
         const QString text =
-            CardCatalogue::explanationText(folders, "Amberlune", "English", 78, reversed);
+            CardCatalogue::explanationText(folders, "Amberlune", "English", 78, reversed, false);
         EXPECT_GT(text.size(), 200);
     }
 }

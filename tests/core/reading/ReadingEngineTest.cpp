@@ -465,3 +465,87 @@ TEST(SelectionList, SignificatorsAndManualInput)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReadingLanguage, ThePromptIsSaidAgainInTheNewLanguage)
+{
+    ReadingTable r;
+    r.start("Two", {"first", "second"});
+    r.shuffleAndCut();
+    r.clickSlot(10);
+    ASSERT_EQ(r.screen.prompts.last(), "t67\r\nsecond");
+    QStringList russian = numberedTexts();
+    for (QString &t : russian)
+        t.replace('t', 'r');
+    r.session.texts.replace(russian);
+    r.engine.refreshPrompt();
+    EXPECT_EQ(r.screen.prompts.last(), "r67\r\nsecond");
+}
+
+TEST(ReadingDeckChange, AReadingHoldingThe79thCardKeepsItsDeck)
+{
+    const struct {
+        const char *name;
+        std::function<void(ReadingTable &)> place; // where card 78 lies
+        bool fitsWithout78;
+    } cases[] = {
+        {"nowhere", [](ReadingTable &) {}, true},
+        {"dealt_into_a_position",
+         [](ReadingTable &r) {
+             r.reading.positions[0] = {78, false, true, true};
+         },
+         false},
+        {"drawn_as_the_additional_card", [](ReadingTable &r) { r.reading.additionalCard = 78; }, false},
+        {"in_the_fan_laid_out",
+         [](ReadingTable &r) {
+             r.reading.cardsOnTable = true;
+             r.reading.deck[5].card = 78;
+         },
+         false},
+        {"in_a_pile_not_yet_laid_out", [](ReadingTable &r) { r.reading.deck[5].card = 78; }, true},
+    };
+    for (const auto &c : cases) {
+        ReadingTable r;
+        r.start("Two", {"first", "second"});
+        for (int slot = 0; slot < 79; ++slot)
+            r.reading.deck[slot].card = slot == 78 ? 0 : slot;
+        c.place(r);
+        EXPECT_EQ(r.engine.readingFitsDeck(false), c.fitsWithout78) << c.name;
+        EXPECT_TRUE(r.engine.readingFitsDeck(true)) << c.name;
+    }
+}
+
+TEST(ReadingDeckChange, TurnedCardsShowTheNewDeck)
+{
+    ReadingTable r;
+    r.start("Two", {"first", "second"});
+    r.shuffleAndCut();
+    r.clickSlot(10);
+    r.clickSlot(20);
+    r.engine.openPosition(1);
+    r.screen.shownFaces.clear();
+    r.engine.deckChanged();
+    EXPECT_EQ(r.screen.shownFaces, QList<int> {1});
+}
+
+TEST(ReadingResize, TheFanAndTheSpreadFollowTheTableAndTheReadingStays)
+{
+    ReadingTable r;
+    r.start("Two", {"first", "second"});
+    r.shuffleAndCut();
+    r.clickSlot(10);
+    const int dealtCard = r.reading.positions[0].card;
+    const int wideX = r.reading.spread.positions[1].x;
+    r.screen.size = QSize(1000, 700);
+    r.engine.tableResized();
+    EXPECT_LT(r.reading.spread.positions[1].x, wideX);
+    EXPECT_EQ(r.reading.positions[0].card, dealtCard);
+    EXPECT_TRUE(r.reading.positions[0].dealt);
+    EXPECT_FALSE(r.reading.deck[10].onTable()); // the dealt card stays off the fan
+    const DeckSlot &last = r.reading.deck[r.reading.deckSize - 1];
+    EXPECT_LE(last.left + DeckSlot::Width, 1000);
+    EXPECT_EQ(r.reading.dealtCount, 1);
+}
+
+} // namespace

@@ -23,6 +23,8 @@ public:
     QSize size {1920, 1080};
     QStringList prompts;
     QStringList messages;
+    QStringList errorFiles; // the file each error named, in order
+    int errors = 0;
     std::deque<std::optional<CardChoice>> cardAnswers;
     QList<CardSelectionRequest> cardRequests;
     QList<CardViewRequest> cardViews;
@@ -81,6 +83,12 @@ public:
     void hideAdditionalCard() override { additionalShown = false; }
     void hideCommentsWindow() override {}
     void showMessage(const QString &text) override { messages.append(text); }
+    void showError(const QString &text, const QString &file) override
+    {
+        messages.append(text);
+        errorFiles.append(file);
+        ++errors;
+    }
     std::optional<CardChoice> chooseCard(const CardSelectionRequest &request) override
     {
         cardRequests.append(request);

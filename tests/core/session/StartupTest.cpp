@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,28 @@ TEST(Startup, SpreadNamesAreSpreadFilesWithoutExtension)
     base.write("Spreads/Cross.spread.bak", "x");
     QStringList names = DataFolders(base.path()).spreadNames();
     EXPECT_EQ(names, QStringList {"Three Cards"});
+}
+
+TEST(Startup, ASpreadWithAnUpperCaseExtensionIsListedAndItsFileFound)
+{
+    TempBase base;
+    base.write("Spreads/Upper.SPREAD", "x");
+    const DataFolders folders(base.path());
+    EXPECT_EQ(folders.spreadNames(), QStringList {"Upper"});
+    EXPECT_EQ(folders.spreadFile("Upper"), base.file("Spreads/Upper.SPREAD"));
+    EXPECT_EQ(folders.spreadFile("New"), base.file("Spreads/New.spread"));
+}
+
+TEST(Startup, DecksAreListedInTheUsersCollation)
+{
+    TempBase base;
+    for (const char *deck : {"Zeta", "\xc3\x84gypten", "alpha", "Beta"})
+        base.mkdir(QStringLiteral("Pics/") + QString::fromUtf8(deck));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList decks = DataFolders(base.path()).deckNames();
+    QLocale::setDefault(before);
+    EXPECT_EQ(decks, (QStringList {QString::fromUtf8("Ägypten"), "alpha", "Beta", "Zeta"})); // Ä sorts as A
 }
 
 TEST(Startup, ExtraCardDecidesDeckSize)

@@ -72,7 +72,7 @@ TEST(SpreadFormat, RoundTripKeepsEverything)
                                     {-20, 300, QString::fromUtf8("Что будет")}});
     Random random;
     random.seed(3);
-    const QByteArray bytes = SpreadFile::write(spread, false, random, "Russian");
+    const QByteArray bytes = SpreadFile::write(spread, false, random);
     EXPECT_FALSE(bytes.contains('\0'));
 
     const auto back = SpreadFile::parse(bytes, "Russian");
@@ -94,7 +94,7 @@ TEST(SpreadFormat, WideTableStoresScreenValuesDividedBy13)
 {
     const Spread spread = spreadOf({{130, 27, "a"}}); // 27 / 1.3 = 20.77 -> 21
     Random random;
-    const auto back = SpreadFile::parse(SpreadFile::write(spread, true, random, "English"), "English");
+    const auto back = SpreadFile::parse(SpreadFile::write(spread, true, random), "English");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->positions[0].x, 100);
     EXPECT_EQ(back->positions[0].y, 21);
@@ -186,7 +186,7 @@ TEST(SpreadFile, MissingDamagedAndSavedFiles)
     EXPECT_EQ(SpreadFile::load(folders.spreadFile("Bad"), "English", spread), SpreadFile::LoadResult::Damaged);
 
     spread = spreadOf({{0, 10, "a"}, {100, 10, "b"}});
-    ASSERT_TRUE(SpreadFile::save(folders.spreadFile("Good"), spread, false, "English"));
+    ASSERT_TRUE(SpreadFile::save(folders.spreadFile("Good"), spread, false));
     Spread back;
     ASSERT_EQ(SpreadFile::load(folders.spreadFile("Good"), "English", back), SpreadFile::LoadResult::Ok);
     SpreadLayout::layOut(back, 1200);
@@ -194,7 +194,7 @@ TEST(SpreadFile, MissingDamagedAndSavedFiles)
     EXPECT_EQ(back.positions[1].meaning, "b");
 
     // A folder that cannot take the file: the save reports failure.
-    EXPECT_FALSE(SpreadFile::save(base.file("missing/Good.spread"), spread, false, "English"));
+    EXPECT_FALSE(SpreadFile::save(base.file("missing/Good.spread"), spread, false));
 }
 
 struct LayoutCase {

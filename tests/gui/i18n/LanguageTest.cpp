@@ -5,6 +5,7 @@
 #include "gui/table/TableWindow.h"
 #include "gui/common/UserMessages.h"
 #include "core/i18n/InterfaceTexts.h"
+#include "gui/i18n/HelpDialog.h"
 #include "gui/i18n/LanguageDialog.h"
 
 #include <QAction>
@@ -14,6 +15,10 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -124,24 +129,33 @@ TEST(MainWindowLanguage, ChoosingALanguageReloadsTheWords)
     EXPECT_EQ(t.window->action("about")->text(), ""); // past the end of a short pack
 }
 
-TEST(MainWindowLanguage, HelpOpensThePacksHelpOrSaysThereIsNone)
+TEST(MainWindowLanguage, HelpShowsThePacksPagesInAWindowOrSaysThereIsNone)
 {
     Table t;
     t.base.write("Langs/English/List.lng", numberedPack());
-    t.base.write("Langs/English/Help/index.html", "<p>help</p>");
+    t.base.write("Langs/English/Help/index.html", "<p>Help index <a href=\"cards.html#fool\">the cards</a></p>");
+    t.base.write("Langs/English/Help/cards.html", "<p>The cards page</p><p><a name=\"fool\">The Fool</a></p>");
     t.open("English");
     QString opened, said;
     UserMessages::setOpenHook([&](const QString &path) { opened = path; return true; });
     UserMessages::setShowHook([&](const QString &text) { said = text; });
     t.window->showHelp();
-    EXPECT_EQ(opened, t.base.file("Langs/English/Help/index.html"));
+    auto *help = t.window->findChild<HelpDialog *>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Help index"));
+    EXPECT_TRUE(opened.isEmpty()); // no browser needed
     EXPECT_TRUE(said.isEmpty());
+    // A link between the pages is followed inside the window.
+    help->browser()->setSource(QUrl("cards.html#fool"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains("The cards page"));
+    EXPECT_TRUE(help->backButton()->isEnabled());
 
-    opened.clear();
     t.window->session().settings.language = "German";
+    t.window->loadLanguage();
     t.window->showHelp();
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(said.contains("German"));
+    EXPECT_EQ(said, "No help is installed for this language."); // an older pack: the built-in text
     UserMessages::setOpenHook({});
     UserMessages::setShowHook({});
 }

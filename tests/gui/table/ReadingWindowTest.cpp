@@ -9,7 +9,9 @@
 #include "gui/cards/CardViewDialog.h"
 #include "gui/table/PositionImage.h"
 #include "gui/spreads/SpreadSelectionDialog.h"
+#include "gui/cards/DeckDialog.h"
 #include "gui/files/CommentsDialog.h"
+#include "gui/files/ExtraCardWarningDialog.h"
 #include "gui/common/PictureBox.h"
 
 #include <QApplication>
@@ -37,6 +39,7 @@ public:
     std::function<void(SpreadSelectionDialog *)> onSpread;
     std::function<void(CardSelectionDialog *)> onCard;
     std::function<void(CardViewDialog *)> onView;
+    std::function<void(QDialog *)> onOther;
     DialogAnswers()
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -47,6 +50,8 @@ public:
                 onCard(d);
             else if (auto *d = qobject_cast<CardViewDialog *>(modal); d && onView)
                 onView(d);
+            else if (auto *d = qobject_cast<QDialog *>(modal); d && onOther)
+                onOther(d);
         });
         m_timer.start(5);
     }
@@ -384,6 +389,177 @@ TEST(ReadingWindow, SwitchingAutomaticDrawDuringAReadingSaysItAppliesToTheNextOn
     EXPECT_EQ(said, (QStringList {"off now", "on now"}));
     EXPECT_EQ(w.reading().autoDrawPending, pending); // the reading under way keeps its way
     UserMessages::setShowHook({});
+}
+
+} // namespace
+
+namespace {
+
+// A reading laid out through the window: the spread chosen, shuffled, cut, and
+// as many cards dealt from the fan as the slots given.
+void layOutReading(TableWindow &w, const QString &spread, std::initializer_list<int> fanSlots)
+{
+    w.reading().spreadName = spread;
+    w.engine().startReading();
+    QTimer::singleShot(20, &w, [&w] { w.stopButton()->click(); });
+    w.shuffleButton()->click();
+    settle(w);
+    w.cutButton()->click();
+    settle(w);
+    for (int slot : fanSlots) {
+        const DeckSlot &card = w.reading().deck[slot];
+        QTest::mouseClick(w.table(), Qt::LeftButton, {}, QPoint(card.left + 2, card.top + 2));
+    }
+}
+
+TEST(ReadingWindow, TheSpreadViewAndTheAdditionalCardStayInsideTheClientArea)
+{
+    Table t;
+    t.open();
+    TableWindow &w = *t.window;
+    settle(w);
+    const int clientHeight = w.table()->height();
+    EXPECT_LT(clientHeight, w.height()); // the menu bar takes its real height
+    EXPECT_EQ(w.spreadView()->geometry().bottom() + 1, clientHeight);
+    EXPECT_EQ(w.additionalCardImage()->geometry().bottom() + 1, clientHeight - 20);
+}
+
+TEST(ReadingWindow, ATableMadeSmallerIsLaidOutAgainAndKeepsItsReading)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    t.open();
+    TableWindow &w = *t.window;
+    layOutReading(w, "Three", {10, 20});
+    QTest::mouseClick(w.positionImages().at(0), Qt::LeftButton); // turned
+    const int first = w.reading().positions[0].card;
+    w.resize(1000, 700);
+    settle(w);
+    for (QWidget *widget : {static_cast<QWidget *>(w.spreadView()), static_cast<QWidget *>(w.cutButton()),
+                            static_cast<QWidget *>(w.statusLabel())})
+        EXPECT_TRUE(w.table()->rect().contains(widget->geometry())) << widget->metaObject()->className();
+    const DeckSlot &last = w.reading().deck[w.reading().deckSize - 1];
+    EXPECT_LE(last.left + DeckSlot::Width, 1000);
+    ASSERT_EQ(w.positionImages().size(), 3);
+    EXPECT_EQ(w.reading().positions[0].card, first);
+    EXPECT_TRUE(w.reading().positions[0].faceUp);
+    EXPECT_FALSE(w.positionImages().at(0)->picture().isNull()); // the turned card still shows
+    EXPECT_FALSE(w.positionImages().at(1)->picture().isNull()); // the dealt back too
+    EXPECT_TRUE(w.positionImages().at(2)->picture().isNull());
+    EXPECT_EQ(w.positionImages().at(0)->size(), QSize(87, 148));
+}
+
+TEST(ReadingWindow, ThePromptFollowsTheLanguageAtOnce)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    QStringList english(142), russian(142);
+    for (int i = 0; i < 142; ++i) {
+        english[i] = QStringLiteral("e%1").arg(i);
+        russian[i] = QStringLiteral("r%1").arg(i);
+    }
+    t.base.write("Langs/English/List.lng", english.join("\r\n").toUtf8());
+    t.base.write("Langs/Russian/List.lng", russian.join("\r\n").toUtf8());
+    t.open();
+    TableWindow &w = *t.window;
+    layOutReading(w, "Three", {10});
+    EXPECT_EQ(w.promptLabel()->text(), "e67\r\nb");
+    w.session().settings.majorArcanaOnly = true;
+    w.session().settings.language = "Russian";
+    w.loadLanguage();
+    EXPECT_EQ(w.promptLabel()->text(), "r67\r\nb");
+    EXPECT_EQ(w.statusLabel()->text(), "r115");
+}
+
+TEST(ReadingWindow, AnotherDeckShowsOnTheTableOrIsRefusedWhenItLacksACardInPlay)
+{
+    Table t;
+    writeSpread(t.base, "Three", {"a", "b", "c"});
+    for (int n = 0; n < 79; ++n)
+        t.base.write(QStringLiteral("Pics/Amberlune/%1.jpg").arg(n), makeJpeg(30, 50));
+    t.store->setValue("DeckName", "Amberlune");
+    t.open();
+    TableWindow &w = *t.window;
+    layOutReading(w, "Three", {});
+    // Deal the 79th card into the first position.
+    int slot = 0;
+    while (w.reading().deck[slot].card != 78)
+        ++slot;
+    const DeckSlot &card = w.reading().deck[slot];
+    QTest::mouseClick(w.table(), Qt::LeftButton, {}, QPoint(card.left + 2, card.top + 2));
+    ASSERT_EQ(w.reading().positions[0].card, 78);
+
+    int warnings = 0;
+    DialogAnswers answers;
+    answers.onOther = [&warnings](QDialog *d) {
+        if (auto *deck = qobject_cast<DeckDialog *>(d)) {
+            deck->deckList()->setCurrentItem(deck->deckList()->findItems("Velmora", Qt::MatchExactly).first());
+            deck->okButton()->click();
+        } else if (qobject_cast<ExtraCardWarningDialog *>(d)) {
+            ++warnings;
+            d->accept();
+        }
+    };
+    w.selectDeck();
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(w.session().settings.deckName, "Amberlune"); // the reading keeps its deck
+    EXPECT_TRUE(w.session().hasExtraCard);
+}
+
+TEST(ReadingWindow, ACompleteUnsavedReadingIsNotClearedWithoutAsking)
+{
+    Table t;
+    writeSpread(t.base, "One", {"a"});
+    t.open();
+    TableWindow &w = *t.window;
+    layOutReading(w, "One", {10});
+    ASSERT_TRUE(w.engine().readingComplete());
+    QStringList asked;
+    UserMessages::SaveFirst answer = UserMessages::SaveFirst::Cancel;
+    UserMessages::setSaveFirstHook([&](const QString &question) {
+        asked << question;
+        return answer;
+    });
+    int spreadDialogs = 0;
+    DialogAnswers answers;
+    answers.onSpread = [&spreadDialogs](SpreadSelectionDialog *d) {
+        ++spreadDialogs;
+        d->reject();
+    };
+
+    w.startReading(); // Cancel: the reading stays, no spread is asked for
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(spreadDialogs, 0);
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(asked.size(), 2);
+
+    answer = UserMessages::SaveFirst::Discard;
+    w.startReading();
+    EXPECT_EQ(spreadDialogs, 1);
+    UserMessages::setSaveFirstHook({});
+    EXPECT_EQ(asked.first(), w.session().texts.at(Text::SaveReadingFirst));
+}
+
+TEST(ReadingWindow, DontAskAgainIsStored)
+{
+    for (const char *stored : {"no"}) {
+        Table t;
+        t.store->setValue("AskSaveReading", stored);
+        writeSpread(t.base, "One", {"a"});
+        t.open();
+        TableWindow &w = *t.window;
+        layOutReading(w, "One", {10});
+        bool asked = false;
+        UserMessages::setSaveFirstHook([&](const QString &) {
+            asked = true;
+            return UserMessages::SaveFirst::Cancel;
+        });
+        w.close();
+        UserMessages::setSaveFirstHook({});
+        EXPECT_FALSE(asked);
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 } // namespace

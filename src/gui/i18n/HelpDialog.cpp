@@ -1,0 +1,43 @@
+#include "gui/i18n/HelpDialog.h"
+
+#include "gui/common/ChoiceList.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpDialog::HelpDialog(const QString &indexFile, const QString &caption, QWidget *parent)
+    : QDialog(parent, Qt::Window)
+{
+    setWindowTitle(caption);
+    resize(760, 640);
+    m_browser = new QTextBrowser(this);
+    m_browser->setOpenExternalLinks(true);
+    m_browser->setSource(QUrl::fromLocalFile(indexFile));
+
+    m_backButton = new QPushButton(QStringLiteral("<"), this);
+    m_forwardButton = new QPushButton(QStringLiteral(">"), this);
+    for (QPushButton *b : {m_backButton, m_forwardButton}) {
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+    }
+    connect(m_backButton, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forwardButton, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_backButton, &QWidget::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forwardButton, &QWidget::setEnabled);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_backButton);
+    bottom->addWidget(m_forwardButton);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_browser);
+    layout->addLayout(bottom);
+    centreOnScreen(this);
+}
