@@ -1,6 +1,7 @@
 #include "core/files/FileIO.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace FileIO {
@@ -8,10 +9,24 @@ namespace FileIO {
 QByteArray readWholeFile(const QString &path, bool *exists)
 {
     QFile f(path);
-    const bool ok = f.open(QIODevice::ReadOnly);
+    const bool ok = QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly);
     if (exists)
         *exists = ok;
     return ok ? f.readAll() : QByteArray();
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxSize)
+        return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = f.read(maxSize + 1);
+    if (f.error() != QFileDevice::NoError || bytes.size() > maxSize)
+        return std::nullopt;
+    return bytes;
 }
 
 bool writeAll(QIODevice &device, const QByteArray &bytes)
@@ -19,10 +34,26 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
     return device.write(bytes) == bytes.size();
 }
 
+bool openForWriting(QSaveFile &file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool finish(QSaveFile &file, bool writesSucceeded)
+{
+    if (!writesSucceeded || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 bool writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && writeAll(file, bytes) && file.commit();
+    if (!openForWriting(file))
+        return false;
+    return finish(file, writeAll(file, bytes));
 }
 
 } // namespace FileIO

@@ -4,14 +4,28 @@
 #include <QIODevice>
 #include <QString>
 
+#include <optional>
+
+class QSaveFile;
+
+// Whole-file reads and safe writes of user data.
 namespace FileIO {
 
 // The whole file; empty when it cannot be read. exists tells whether it opened.
+// Only regular files are read: a FIFO or a device would block or never end.
 QByteArray readWholeFile(const QString &path, bool *exists = nullptr);
+// The whole file when it is a regular file of at most maxSize bytes; nothing otherwise.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize);
 
-// Writes through a temporary file that replaces the target only when whole:
-// on any failure the old file stays as it was.
+// Writes through a temporary file that replaces the target only when every byte
+// reached the disk: on any failure (a full disk among them) the old file stays
+// as it was and no new file is left.
 bool writeWholeFile(const QString &path, const QByteArray &bytes);
 bool writeAll(QIODevice &device, const QByteArray &bytes);
+// Opens a save file unbuffered, so that a failed write is seen at once rather
+// than when a buffer is flushed behind commit().
+bool openForWriting(QSaveFile &file);
+// Commits a save file whose writes all succeeded; cancels it otherwise.
+bool finish(QSaveFile &file, bool writesSucceeded);
 
 } // namespace FileIO

@@ -402,27 +402,56 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 };
 
+// While it lives, files cannot grow past the limit: writes fail with EFBIG, as
+// on a full disk, without root and without killing the test (SIGXFSZ ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_old;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_previous);
+    }
+
+private:
+    struct rlimit m_old {};
+    void (*m_previous)(int) = nullptr;
+};
+
 TEST(SavingFails, FailuresAreReportedAndTheEarlierFileStaysWhole)
 {
     FailingDevice device;
     device.open(QIODevice::WriteOnly);
     EXPECT_FALSE(FileIO::writeAll(device, "reading"));
 
-    TempBase base;
-    const QString path = base.file("Saved/old.reading");
-    base.write("Saved/old.reading", "the earlier reading");
-    // A file size limit makes the write fail half way, as a full disk would.
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = FileIO::writeWholeFile(path, QByteArray(100000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(FileIO::readWholeFile(path), "the earlier reading");
+    // A file size limit makes the write fail, as a full disk would; the
+    // payloads are larger than any buffer and smaller than every buffer.
+    for (const qsizetype size : {qsizetype(100000), qsizetype(300)}) {
+        TempBase base;
+        const QString path = base.file("Saved/old.reading");
+        base.write("Saved/old.reading", "the earlier reading");
+        bool written = true;
+        {
+            FileSizeLimit limit(100);
+            written = FileIO::writeWholeFile(path, QByteArray(size, 'x'));
+        }
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(FileIO::readWholeFile(path), "the earlier reading") << size;
+        // A new file is not left behind empty either.
+        {
+            FileSizeLimit limit(100);
+            written = FileIO::writeWholeFile(base.file("Saved/new.reading"), QByteArray(size, 'x'));
+        }
+        EXPECT_FALSE(written) << size;
+        EXPECT_FALSE(QFile::exists(base.file("Saved/new.reading"))) << size;
+    }
 }
 
 } // namespace
