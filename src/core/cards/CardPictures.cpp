@@ -9,7 +9,8 @@ CardViewPicture cardViewPicture(QSize image, int boxWidth, int boxHeight, bool k
     const int w = image.width();
     const int h = image.height();
     CardViewPicture r {QSize(boxWidth, boxHeight), QSize(boxWidth, boxHeight)};
-    if (w <= 0 || h <= 0)
+    // No division by a stored size: an empty box or picture is shown as it is.
+    if (w <= 0 || h <= 0 || boxWidth <= 0 || boxHeight <= 0)
         return r;
     if (keepNaturalSize) {
         r.drawn = (h > boxHeight || w > boxWidth) ? QSize(boxWidth, boxHeight) : QSize(w, h);

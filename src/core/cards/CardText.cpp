@@ -3,6 +3,7 @@
 #include "core/cards/CardCatalogue.h"
 #include "core/files/DataFolders.h"
 #include "core/files/FileIO.h"
+#include "core/files/LineEnds.h"
 #include "core/files/TextCodec.h"
 
 #include <QDir>
@@ -10,17 +11,12 @@
 
 QString textForEditing(const QString &fileText)
 {
-    QString t = fileText;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
+    return toLf(fileText);
 }
 
 QByteArray textForFile(const QString &edited)
 {
-    QString t = edited;
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return TextCodec::encode(t);
+    return TextCodec::encode(toCrLf(edited));
 }
 
 bool saveCardText(const DataFolders &folders, const QString &deckName, const QString &language, int card,

@@ -1,6 +1,6 @@
 #include "core/cards/JpegReader.h"
 
-#include <QFile>
+#include "core/files/FileIO.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -109,10 +109,7 @@ QImage decode(const QByteArray &data, QSize target)
 
 QImage decodeFile(const QString &path, QSize target)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return decode(f.readAll(), target);
+    return decode(FileIO::readWholeFile(path), target);
 }
 
 QSize imageSize(const QByteArray &data)

@@ -33,7 +33,7 @@ QByteArray readPackFile(const QString &path)
 {
     QFile f(path);
     QByteArray bytes;
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return bytes;
     char block[2048];
     while (true) {

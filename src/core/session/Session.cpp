@@ -26,11 +26,12 @@ void startSession(Session &session, const QString &baseDir, const QSettings &sto
     session.spreadNames = orderSpreadNames(session.folders.spreadNames());
 }
 
-void endSession(const Session &session, QSettings &store)
+bool endSession(const Session &session, QSettings &store)
 {
     writeSettings(store, session.settings);
     store.sync();
     session.folders.clearTemp();
+    return store.status() == QSettings::NoError;
 }
 
 void reloadCardTitles(Session &session)

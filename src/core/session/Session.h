@@ -25,6 +25,7 @@ struct Session {
     bool saveWithCurrentDeck = true;
     bool saveAsDefaultMeaning = false;
     QString readingNote;
+    QString commentsToRetry; // typed for a save that failed
     QString readingFolder;
 
     // The cards in play with the current options: 22, 23, 78 or 79.
@@ -41,8 +42,9 @@ struct DeckChoice {
 
 // Start-up without the windows: defaults, settings, deck, titles, folders, spread names.
 void startSession(Session &session, const QString &baseDir, const QSettings &store);
-// Shutdown: settings written, Temp emptied of files.
-void endSession(const Session &session, QSettings &store);
+// Shutdown: settings written, Temp emptied of files. False when the settings
+// could not be written.
+bool endSession(const Session &session, QSettings &store);
 
 void reloadCardTitles(Session &session);
 void applyDeckChoice(Session &session, const DeckChoice &choice);

@@ -7,8 +7,10 @@
 #include "core/files/StoredBytes.h"
 #include "core/files/TextCodec.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QList>
+
+#include <cstdlib>
 
 namespace SpreadFile {
 
@@ -70,7 +72,7 @@ std::optional<Spread> parse(const QByteArray &stored, const QString &language)
             return std::nullopt;
         const auto x = parseInt(xField);
         const auto y = parseInt(rest.mid(comma1 + 1, comma2 - comma1 - 1));
-        if (!x || !y)
+        if (!x || !y || std::abs(qint64(*x)) > MaxCoordinate || std::abs(qint64(*y)) > MaxCoordinate)
             return std::nullopt;
         // Lines past the count are checked like the others but play no part.
         if (k >= *count)
@@ -87,12 +89,13 @@ std::optional<Spread> parse(const QByteArray &stored, const QString &language)
 
 LoadResult load(const QString &path, const QString &language, Spread &into)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return LoadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    // A FIFO or a folder is no spread, and is never opened: it could block.
+    const auto bytes = FileIO::readRegularFile(path, MaxFileSize);
+    if (!bytes)
         return LoadResult::Damaged;
-    auto spread = parse(file.read(MaxFileSize + 1), language);
+    auto spread = parse(*bytes, language);
     if (!spread)
         return LoadResult::Damaged;
     into = std::move(*spread);

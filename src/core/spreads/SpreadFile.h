@@ -16,6 +16,9 @@ namespace SpreadFile {
 
 // Files larger than this are no spreads.
 inline constexpr qint64 MaxFileSize = 1 << 20;
+// A coordinate further out than this is no spread of ours: the layout's
+// arithmetic stays far from the limits of int.
+inline constexpr qint64 MaxCoordinate = 1'000'000;
 
 enum class LoadResult { Ok, Missing, Damaged };
 

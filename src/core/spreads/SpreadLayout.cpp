@@ -4,6 +4,7 @@
 #include "core/spreads/Spread.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace SpreadLayout {
 
@@ -18,31 +19,35 @@ void layOut(Spread &spread, int tableWidth)
 {
     if (spread.positions.isEmpty())
         return;
-    const int W = tableWidth;
-    const bool wide = isWideTable(W);
+    // In 64 bits: no coordinate the parser lets in, at any table width, comes
+    // near the limits of int.
+    auto round = [](double v) { return qint64(std::nearbyint(v)); };
+    const qint64 W = tableWidth;
+    const bool wide = isWideTable(tableWidth);
     double scale = wide ? WideScale : 1.0;
     // The left column takes 170 pixels; a wide table keeps a further margin.
-    const int margin = wide ? 150 : 0;
-    const int cardWidth = PositionCardSize.width();
+    const qint64 margin = wide ? 150 : 0;
+    const qint64 cardWidth = PositionCardSize.width();
 
-    int minX = roundHalfEven(spread.positions[0].x * scale);
-    int maxX = minX;
+    qint64 minX = round(spread.positions[0].x * scale);
+    qint64 maxX = minX;
     for (const SpreadPosition &p : std::as_const(spread.positions)) {
-        const int v = roundHalfEven(p.x * scale);
+        const qint64 v = round(p.x * scale);
         minX = std::min(minX, v);
         maxX = std::max(maxX, v);
     }
-    const int room = W - 170 - margin - roundHalfEven(cardWidth * scale);
+    // A table too narrow for any room piles the spread up rather than mirroring it.
+    const qint64 room = std::max<qint64>(0, W - 170 - margin - round(cardWidth * scale));
     if (room < maxX - minX) {
         const double f = double(room) / double(maxX - minX);
         scale *= f;
-        minX = roundHalfEven(minX * f);
-        maxX = roundHalfEven(maxX * f);
+        minX = round(minX * f);
+        maxX = round(maxX * f);
     }
-    const int offset = roundHalfEven((W - roundHalfEven(cardWidth * scale) - 170 - margin + minX - maxX) * 0.5) - minX;
+    const qint64 offset = round(double(W - round(cardWidth * scale) - 170 - margin + minX - maxX) * 0.5) - minX;
     for (SpreadPosition &p : spread.positions) {
-        p.x = roundHalfEven(p.x * scale) + offset;
-        p.y = roundHalfEven(p.y * scale);
+        p.x = qint32(round(p.x * scale) + offset);
+        p.y = qint32(round(p.y * scale));
     }
 }
 

@@ -8,8 +8,11 @@
 #include "gui/common/PictureBox.h"
 #include "gui/common/UserMessages.h"
 #include "core/session/Session.h"
+#include "core/settings/UsableValues.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -20,7 +23,10 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
 {
     const Settings &st = session.settings;
     const InterfaceTexts &t = session.texts;
-    setFixedSize(st.cardViewWidth, st.cardViewHeight);
+    const CardViewSizes sizes = usableCardViewSizes(st, QGuiApplication::primaryScreen()->availableSize());
+    const int width = sizes.window.width();
+    const int height = sizes.window.height();
+    setFixedSize(sizes.window);
 
     QString title = session.cardTitles.value(request.card);
     if (request.reversed)
@@ -37,7 +43,7 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
     bold.setBold(true);
     m_titleLabel->setFont(bold);
     m_headingLabel = new QLabel(request.heading, this);
-    m_headingLabel->setGeometry(st.cardViewWidth - 254, 16, 177, 81);
+    m_headingLabel->setGeometry(width - 254, 16, 177, 81);
     m_headingLabel->setWordWrap(true);
     m_headingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_headingLabel->setPalette(blue);
@@ -45,15 +51,15 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
     // The picture: natural size or stretched into a box of its own proportions.
     m_picture = new PictureBox(this);
     CardPictures::CardViewImage image = CardPictures::cardViewImage(
-        session.folders.cardPicture(st.deckName, request.card), QSize(st.cardPictureWidth, st.cardPictureHeight),
-        st.keepNaturalSize, request.reversed && !st.keepReversedUpright);
+        session.folders.cardPicture(st.deckName, request.card), sizes.picture, st.keepNaturalSize,
+        request.reversed && !st.keepReversedUpright);
     m_picture->setGeometry(24, 80, image.place.box.width(), image.place.box.height());
     // A picture decoded at another size than it is drawn is stretched when painted.
     m_picture->setPicture(std::move(image.picture), image.stretched);
 
     m_explanationEdit = new QPlainTextEdit(this);
-    m_explanationEdit->setGeometry(st.cardViewWidth - st.explanationWidth - 29, 80, st.explanationWidth,
-                                   st.explanationHeight);
+    m_explanationEdit->setGeometry(width - sizes.explanation.width() - 29, 80, sizes.explanation.width(),
+                                   sizes.explanation.height());
     m_explanationEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_loaded = textForEditing(
         CardCatalogue::explanationText(session.folders, st.deckName, st.language, request.card, request.reversed,
@@ -61,9 +67,9 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
     m_explanationEdit->setPlainText(m_loaded);
 
     m_closeButton = new QPushButton(t.caption(Text::Close), this);
-    m_closeButton->setGeometry(st.cardViewWidth - 222, st.cardViewHeight - 70, 88, 28);
+    m_closeButton->setGeometry(width - 222, height - 70, 88, 28);
     m_saveButton = new QPushButton(t.caption(Text::Save), this);
-    m_saveButton->setGeometry(st.cardViewWidth - 126, st.cardViewHeight - 70, 88, 28);
+    m_saveButton->setGeometry(width - 126, height - 70, 88, 28);
     m_saveButton->setEnabled(false);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_saveButton, &QPushButton::clicked, this, &CardViewDialog::save);

@@ -10,10 +10,12 @@
 #include "gui/files/CommentsDialog.h"
 #include "gui/files/ExtraCardWarningDialog.h"
 #include "core/files/FileIO.h"
+#include "core/files/LineEnds.h"
 #include "core/files/ReadingFile.h"
 #include "gui/i18n/HelpDialog.h"
 #include "gui/i18n/LanguageDialog.h"
 #include "core/i18n/LanguagePack.h"
+#include "core/settings/UsableValues.h"
 #include "core/spreads/SpreadLayout.h"
 #include "gui/spreads/SpreadSelectionDialog.h"
 #include "gui/table/AboutDialog.h"
@@ -302,7 +304,7 @@ void TableWindow::syncMenuChecks()
 
 QColor TableWindow::tableColour() const
 {
-    return fromStoredColour(m_session.settings.tableColour);
+    return fromStoredColour(usableColour(m_session.settings.tableColour));
 }
 
 void TableWindow::updateStatusLabel()
@@ -317,6 +319,10 @@ void TableWindow::updateStatusLabel()
     m_statusLabel->setFont(f);
     m_statusLabel->setText(m_session.settings.majorArcanaOnly ? m_session.texts.at(Text::MajorArcanaOnlyIndicator)
                                                               : QString());
+    // The left column's words stay readable on a light table.
+    const QString words = tableColour().lightnessF() > 0.6 ? QStringLiteral("black") : QStringLiteral("white");
+    for (QLabel *l : {m_spreadNameLabel, m_promptLabel})
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(words));
     QPalette area = m_spreadView->palette();
     area.setColor(QPalette::Window, tableColour());
     m_spreadView->setPalette(area);
@@ -378,7 +384,8 @@ void TableWindow::closeEvent(QCloseEvent *event)
         m_closed = true;
         if (m_commentsWindow)
             m_commentsWindow->hide();
-        endSession(m_session, *m_store);
+        if (!endSession(m_session, *m_store))
+            showError(QStringLiteral("Could not write in a file."), m_store->fileName());
     }
     event->accept();
 }
@@ -774,6 +781,7 @@ void TableWindow::saveReading()
     {
         CommentsDialog comments(this);
         comments.setCaptions(m_session.texts);
+        comments.setComments(m_session.commentsToRetry);
         comments.move(mapToGlobal(QPoint((width() - comments.width()) / 2, (height() - comments.height()) / 2)));
         m_session.readingNote = comments.exec() == CommentsDialog::WithComments ? comments.comments() : QString();
     }
@@ -784,12 +792,13 @@ void TableWindow::saveReading()
     if (path.isEmpty())
         return;
     // Comments keep CR LF line breaks in the file, as every reading file has them.
-    QString note = m_session.readingNote;
-    note.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!FileIO::writeWholeFile(path, m_engine.savedReading(note))) {
+    if (!FileIO::writeWholeFile(path, m_engine.savedReading(toCrLf(m_session.readingNote)))) {
+        // What was just typed waits for the next try.
+        m_session.commentsToRetry = m_session.readingNote;
         showError(QStringLiteral("Could not write in a file."), path);
         return;
     }
+    m_session.commentsToRetry.clear();
     m_reading.keptInFile = true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/session/Session.h"
 #include "core/files/FileIO.h"
+#include "core/files/LineEnds.h"
 #include "core/files/ReadingFile.h"
 #include "core/files/StoredBytes.h"
 #include "core/common/Random.h"
@@ -376,6 +377,33 @@ TEST(DamagedReadingNoSpareSlot, SeventyNineCardsAndAPositionCardInNoSlot)
     t.engine.openReading(ReadingFile::write(79, "Three Cards", numbers, reversed, {5, 1, 2}, ""));
     EXPECT_EQ(t.screen.messages, QStringList {"Could not read from file."});
     EXPECT_FALSE(t.reading.cardsOnTable);
+}
+
+TEST(ReadingFileComments, MegabytesOfCommentsOpenWithTheirLineBreaks)
+{
+    Table t;
+    QString comments;
+    for (int i = 0; i < 200000; ++i)
+        comments += QStringLiteral("line %1\r\n").arg(i);
+    QVector<int> cards;
+    for (int i = 0; i < 78; ++i)
+        cards << i;
+    t.engine.openReading(ReadingFile::write(78, "Three Cards", cards, QVector<bool>(78), {0, 1, 2}, comments));
+    ASSERT_TRUE(t.screen.messages.isEmpty());
+    EXPECT_EQ(t.screen.comments.size(), comments.size());
+}
+
+TEST(LineEnds, CrLfAndCrBecomeLfAndBack)
+{
+    const struct {
+        const char *file;
+        const char *edited;
+    } cases[] = {
+        {"a\r\nb", "a\nb"}, {"a\rb", "a\nb"}, {"a\r\r\nb", "a\n\nb"}, {"\r\n", "\n"}, {"", ""}, {"a\nb", "a\nb"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(toLf(QString::fromLatin1(c.file)), QString::fromLatin1(c.edited)) << c.file;
+    EXPECT_EQ(toCrLf("a\nb\n"), "a\r\nb\r\n");
 }
 
 TEST(ReadingFileBlocks, EachBlockEndsAtItsFirstZero)

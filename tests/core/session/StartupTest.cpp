@@ -104,6 +104,20 @@ TEST(Shutdown, WritesSettingsAndEmptiesTempOfFilesOnly)
     EXPECT_TRUE(QFileInfo(base.file("Temp/pictures/1000.bmp")).exists());
 }
 
+TEST(Shutdown, SettingsThatCannotBeWrittenAreReported)
+{
+    TempBase base;
+    base.write("not-a-folder", "x");
+    QSettings store(base.file("not-a-folder/store.ini"), QSettings::IniFormat);
+    Session session;
+    startSession(session, base.path(), store);
+    session.settings.majorArcanaOnly = true;
+    EXPECT_FALSE(endSession(session, store));
+
+    QSettings good(base.file("store.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(endSession(session, good));
+}
+
 TEST(DeckChoiceApply, ChoosingADeckReloadsTitlesAndExtraCard)
 {
     TempBase base;

@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +139,9 @@ const DamagedCase damagedCases[] = {
     {"last_line_without_cr", invertStoredBytes(filler() + "1\r\n" + filler() + "10,20,a")},
     {"bad_line_past_the_count", stored({"1", "10,20,a", "x,y,z"})},
     {"huge", QByteArray(SpreadFile::MaxFileSize + 1, 'a')},
+    {"x_past_a_million", stored({"1", "1000001,0,a"})},
+    {"y_past_minus_a_million", stored({"1", "0,-1000001,a"})},
+    {"x_at_the_edge_of_int", stored({"1", "2147483647,0,a"})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSpread, ::testing::ValuesIn(damagedCases),
@@ -174,6 +179,30 @@ TEST(SpreadFormat, LegacySpreadsOpenInEitherCodePage)
     const auto western = SpreadFile::parse(stored({"1", "1,1,Caf\xe9 du monde"}), "English");
     ASSERT_TRUE(western);
     EXPECT_EQ(western->positions[0].meaning, QString::fromUtf8("Café du monde"));
+}
+
+TEST(SpreadLayoutLimits, CoordinatesAtTheLimitLayOutWithoutOverflow)
+{
+    const auto far = SpreadFile::parse(stored({"3", "-1000000,1000000,a", "1000000,-1000000,b", "0,0,c"}), "English");
+    ASSERT_TRUE(far);
+    for (int width : {100, 1200, 1920, 100000}) {
+        Spread spread = *far;
+        SpreadLayout::layOut(spread, width);
+        // Shrunk into the room beside the left column, never mirrored.
+        EXPECT_LE(spread.positions[0].x, spread.positions[2].x) << width;
+        EXPECT_LE(spread.positions[2].x, spread.positions[1].x) << width;
+    }
+}
+
+TEST(SpreadFile, AFifoOrAFolderIsADamagedSpreadAndIsNeverOpened)
+{
+    TempBase base;
+    base.mkdir("Spreads/Folder.spread");
+    ASSERT_EQ(mkfifo(base.file("Spreads/Pipe.spread").toLocal8Bit().constData(), 0600), 0);
+    const DataFolders folders(base.path());
+    Spread spread;
+    EXPECT_EQ(SpreadFile::load(folders.spreadFile("Pipe"), "English", spread), SpreadFile::LoadResult::Damaged);
+    EXPECT_EQ(SpreadFile::load(folders.spreadFile("Folder"), "English", spread), SpreadFile::LoadResult::Damaged);
 }
 
 TEST(SpreadFile, MissingDamagedAndSavedFiles)

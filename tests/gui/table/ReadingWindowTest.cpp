@@ -4,7 +4,9 @@
 #include "gui/common/UserMessages.h"
 #include "gui/table/TableCanvas.h"
 #include "core/common/Random.h"
+#include "core/files/ReadingFile.h"
 #include "core/files/StoredBytes.h"
+#include "core/settings/UsableValues.h"
 #include "gui/cards/CardSelectionDialog.h"
 #include "gui/cards/CardViewDialog.h"
 #include "gui/table/PositionImage.h"
@@ -15,6 +17,8 @@
 #include "gui/common/PictureBox.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -29,6 +33,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,7 +103,6 @@ TEST(ReadingWindow, AWholeReadingThroughTheTable)
     writeSpread(t.base, "Pair", {"Syou", "today", "tomorrow"});
     t.open();
     TableWindow &w = *t.window;
-    Session &s = w.session();
     Reading &r = w.reading();
 
     DialogAnswers answers;
@@ -560,6 +565,94 @@ TEST(ReadingWindow, DontAskAgainIsStored)
         EXPECT_FALSE(asked);
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReadingFilesWindow, AFifoOrAHugeFileIsRefusedWithoutBeingRead)
+{
+    Table t;
+    t.open();
+    const QString fifo = t.base.file("Saved/pipe.reading");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    QFile huge(t.base.file("Saved/huge.reading"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.resize(ReadingFile::MaxFileSize + 1); // sparse: nothing written
+    huge.close();
+    QStringList said, files;
+    UserMessages::setErrorHook([&](const QString &text, const QString &file) {
+        said << text;
+        files << file;
+    });
+    t.window->openReadingFile(fifo); // would block in open() if it were opened
+    t.window->openReadingFile(huge.fileName());
+    UserMessages::setErrorHook({});
+    EXPECT_EQ(said, (QStringList {"Could not read from file.", "Could not read from file."}));
+    EXPECT_EQ(files, (QStringList {fifo, huge.fileName()}));
+}
+
+TEST(ReadingFilesWindow, AFailedSaveKeepsTheCommentsForTheNextTry)
+{
+    Table t;
+    writeSpread(t.base, "One", {"a"});
+    t.open();
+    TableWindow &w = *t.window;
+    layOutReading(w, "One", {10});
+    QString target = t.base.file("no/such/folder/mine.reading");
+    UserMessages::setFileHook([&](const QString &) { return target; });
+    QStringList errors;
+    UserMessages::setErrorHook([&](const QString &text, const QString &) { errors << text; });
+    QString offered;
+    DialogAnswers answers;
+    answers.onOther = [&offered](QDialog *d) {
+        if (auto *comments = qobject_cast<CommentsDialog *>(d)) {
+            offered = comments->comments();
+            if (offered.isEmpty())
+                comments->commentsEdit()->setPlainText("Typed once.");
+            comments->okButton()->click();
+        }
+    };
+    w.saveReading();
+    EXPECT_EQ(errors, QStringList {"Could not write in a file."});
+    EXPECT_FALSE(w.reading().keptInFile);
+    target = t.base.file("Saved/mine.reading");
+    w.saveReading();
+    EXPECT_EQ(offered, "Typed once.");
+    EXPECT_TRUE(w.reading().keptInFile);
+    UserMessages::setFileHook({});
+    UserMessages::setErrorHook({});
+}
+
+TEST(CardViewWindow, UnusableStoredSizesStillGiveAUsableWindow)
+{
+    Table t;
+    t.base.write("Pics/Velmora/7.jpg", makeJpeg(300, 500));
+    t.open();
+    Session &s = t.window->session();
+    s.settings.keepNaturalSize = false;
+    for (qint32 size : {0, -40, 1'000'000'000}) {
+        s.settings.cardPictureWidth = s.settings.cardPictureHeight = size;
+        s.settings.cardViewWidth = s.settings.cardViewHeight = size;
+        s.settings.explanationWidth = s.settings.explanationHeight = size;
+        CardViewDialog view(s, {7, false, "x"});
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        EXPECT_GE(view.width(), MinimumCardView.width()) << size;
+        EXPECT_LE(view.width(), screen.width()) << size;
+        EXPECT_LE(view.height(), screen.height()) << size;
+        EXPECT_GT(view.picture()->width(), 0) << size;
+        EXPECT_TRUE(view.rect().contains(view.closeButton()->geometry())) << size;
+    }
+}
+
+TEST(ReadingWindow, TheLeftColumnStaysReadableOnAWhiteTable)
+{
+    Table t;
+    t.store->setValue("backcolor", -1);
+    t.open();
+    EXPECT_EQ(t.window->table()->grab().toImage().pixelColor(500, 900), QColor(Qt::white));
+    EXPECT_TRUE(t.window->promptLabel()->styleSheet().contains("black"));
 }
 
 } // namespace
