@@ -1,7 +1,7 @@
 # Installs the Debian packages that building, running and testing need.
 # Sourced by run.sh and test.sh.
 SORVEL_PACKAGES="g++ cmake ninja-build ccache pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev \
-xvfb xauth fonts-dejavu-core procps"
+xvfb xauth fonts-dejavu-core procps clang libclang-rt-14-dev"
 
 sorvel_install_deps() {
   local missing=""

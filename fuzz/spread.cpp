@@ -1,0 +1,29 @@
+// A stored spread file: parsed, laid out on a narrow and a wide table, written back.
+#include "core/common/Random.h"
+#include "core/spreads/SpreadFile.h"
+#include "core/spreads/SpreadLayout.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const char *language : {"English", "Russian"}) {
+        const auto spread = SpreadFile::parse(bytes, QString::fromLatin1(language));
+        if (!spread)
+            continue;
+        for (int width : {1000, 1280, 1920}) {
+            Spread laidOut = *spread;
+            SpreadLayout::layOut(laidOut, width);
+            for (int i = 0; i < laidOut.positionCount(); ++i)
+                (void)laidOut.positionTip(i);
+        }
+        Random random;
+        random.seed(1);
+        const auto again = SpreadFile::parse(SpreadFile::write(*spread, false, random), QString::fromLatin1(language));
+        if (!again || again->positionCount() != spread->positionCount())
+            __builtin_trap(); // what we write, we read back
+    }
+    return 0;
+}
