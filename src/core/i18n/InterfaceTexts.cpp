@@ -105,6 +105,9 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::SaveReadingFirst,
          QStringLiteral("The reading on the table has not been saved. Save it before it is cleared?")},
         {Text::DontAskAgain, QStringLiteral("Don't ask again")},
+        {Text::SnapToGrid, QStringLiteral("Snap to a 10-pixel grid")},
+        {Text::SpreadEditorMissing,
+         QStringLiteral("The spread editor is not installed. Spreads can be created only with the editor (libRegister.so beside the program).")},
     };
     return defaults.value(text);
 }

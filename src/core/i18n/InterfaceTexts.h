@@ -105,6 +105,12 @@ enum class Text : int {
     SignificatorMeaning = 128,
     ExplanationCaption = 129,
     Language = 130,
+    SpreadNameLabel = 131,
+    SpreadNameMissing = 132,
+    SpreadNameTaken = 133,
+    SpreadNameNotAFileName = 134,
+    SpreadEditorHint = 135,
+    ProposedSpreadName = 136,
     CutDeckItem = 137,
     OfficeSuiteFormat = 138,
     // Texts this program adds at the end of the packs; older packs lack them,
@@ -112,6 +118,8 @@ enum class Text : int {
     NoHelpInstalled = 139,
     SaveReadingFirst = 140,
     DontAskAgain = 141,
+    SnapToGrid = 142,
+    SpreadEditorMissing = 143,
 };
 
 // The first text that older packs do not have.

@@ -17,6 +17,8 @@
 #include "core/i18n/LanguagePack.h"
 #include "core/settings/UsableValues.h"
 #include "core/spreads/SpreadLayout.h"
+#include "core/spreads/SpreadList.h"
+#include "gui/spreads/SpreadEditorDialog.h"
 #include "gui/spreads/SpreadSelectionDialog.h"
 #include "gui/table/AboutDialog.h"
 #include "gui/table/PositionImage.h"
@@ -148,8 +150,8 @@ void TableWindow::buildMenu()
     connect(startReading, &QAction::triggered, this, &TableWindow::startReading);
 
     m_spreadsMenu = bar->addMenu(QString());
-    unwired(m_spreadsMenu, "createSpread", Text::CreateSpreadItem, Qt::Key_F3);
-    unwired(m_spreadsMenu, "editSpread", Text::EditSpreadItem, Qt::Key_F4);
+    item(m_spreadsMenu, "createSpread", Text::CreateSpreadItem, Qt::Key_F3, &TableWindow::createSpread);
+    item(m_spreadsMenu, "editSpread", Text::EditSpreadItem, Qt::Key_F4, &TableWindow::editSpread);
 
     m_viewMenu = bar->addMenu(QString());
     item(m_viewMenu, "toggleSpreadView", Text::ToggleSpreadViewItem, Qt::Key_Delete, &TableWindow::toggleSpreadView);
@@ -925,6 +927,57 @@ void TableWindow::showHelp()
     }
     if (help.isEmpty() || !UserMessages::openWithDesktop(help))
         showMessage(m_session.texts.at(Text::NoHelpInstalled));
+}
+
+SpreadEditorPlugin::Call TableWindow::spreadEditorCall(const QString &spreadName) const
+{
+    const InterfaceTexts &t = m_session.texts;
+    SpreadEditorPlugin::Call call;
+    call.folders = m_session.folders;
+    call.texts = {t.at(Text::NewSpreadCaption), t.at(Text::EditSpreadCaption), t.caption(Text::AddPosition),
+                  t.caption(Text::DeletePosition), t.caption(Text::PositionExplanation), t.caption(Text::Save),
+                  t.caption(Text::Cancel), t.at(Text::SpreadWithoutPositions), t.at(Text::PositionsWithoutMeaning),
+                  t.at(Text::SignificatorMeaning), t.caption(Text::ExplanationCaption), t.at(Text::SpreadNameLabel),
+                  t.at(Text::SpreadNameMissing), t.at(Text::SpreadNameTaken), t.at(Text::SpreadNameNotAFileName),
+                  t.at(Text::SpreadEditorHint), t.at(Text::ProposedSpreadName), t.at(Text::SnapToGrid),
+                  QStringLiteral("Could not write in a file."), t.at(Text::SpreadUnreadable)};
+    call.setup.spreadName = spreadName;
+    call.setup.creating = spreadName.isEmpty();
+    call.setup.tableColour = m_session.settings.tableColour;
+    call.setup.wideTable = SpreadLayout::isWideTable(width());
+    call.setup.viewSize = m_spreadViewRect.size();
+    call.setup.language = m_session.settings.language;
+    call.mainWindow = const_cast<TableWindow *>(this);
+    return call;
+}
+
+void TableWindow::createSpread()
+{
+    const auto outcome = SpreadEditorPlugin(m_spreadEditorPath).create(spreadEditorCall({}));
+    if (outcome == SpreadEditorPlugin::Outcome::NotInstalled) {
+        showMessage(m_session.texts.at(Text::SpreadEditorMissing));
+        return;
+    }
+    if (outcome == SpreadEditorPlugin::Outcome::Done)
+        m_session.spreadNames = orderSpreadNames(m_session.folders.spreadNames());
+}
+
+void TableWindow::editSpread()
+{
+    SpreadSelectionDialog dialog(m_session.spreadNames, m_reading.spreadName,
+                                 SpreadSelectionDialog::Purpose::Editing, m_session.texts, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenSpread().isEmpty())
+        return;
+    const SpreadEditorPlugin::Call call = spreadEditorCall(dialog.chosenSpread());
+    const SpreadEditorPlugin plugin(m_spreadEditorPath);
+    // Without the plugin the built-in editor moves positions and edits meanings.
+    if (!QFileInfo(m_spreadEditorPath).isFile()) {
+        SpreadEditorDialog editor(call.folders, call.texts, call.setup, this);
+        editor.exec();
+        return;
+    }
+    if (plugin.edit(call) == SpreadEditorPlugin::Outcome::NotInstalled)
+        showMessage(m_session.texts.at(Text::SpreadEditorMissing));
 }
 
 void TableWindow::showAbout()

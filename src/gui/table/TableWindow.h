@@ -4,6 +4,7 @@
 #include "core/reading/ReadingEngine.h"
 #include "core/reading/ReadingScreen.h"
 #include "core/session/Session.h"
+#include "gui/spreads/SpreadEditorPlugin.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -48,6 +49,8 @@ public:
     void toggleCutDeck();
     void toggleCutInThreePiles();
     void chooseLanguage();
+    void createSpread();
+    void editSpread();
     void showHelp();
     void showAbout();
 
@@ -58,6 +61,8 @@ public:
     // Loads the pack of the current language and captions the table with it.
     void loadLanguage();
     QString helpFile() const { return m_helpFile; }
+    // Where the spread-editor plugin is looked for; tests point elsewhere.
+    void setSpreadEditorPath(const QString &path) { m_spreadEditorPath = path; }
     // How long the animations wait; tests make them instant.
     void setAnimationSpeed(double factor) { m_animationSpeed = factor; }
 
@@ -130,6 +135,7 @@ private:
     // Before a complete, unsaved reading leaves the table, asks whether to save it;
     // false when the user stays with it.
     bool mayClearReading();
+    SpreadEditorPlugin::Call spreadEditorCall(const QString &spreadName) const;
     void syncMenuChecks();
     void updateStatusLabel();
     void paintTable(QPainter &p);
@@ -168,6 +174,7 @@ private:
     QVector<PositionImage *> m_positionImages;
     CommentsDialog *m_commentsWindow = nullptr;
     QPointer<HelpDialog> m_helpWindow;
+    QString m_spreadEditorPath = SpreadEditorPlugin::defaultPath();
     QImage m_largeBack;
     QImage m_smallBack;
     QString m_helpFile;

@@ -199,7 +199,7 @@ TEST(ShippedData, PacksAreCompleteInTheirLegacyCodePageWithCrLf)
         const QByteArray list = readAll(pack + "/List.lng");
         const QByteArray cards = readAll(pack + "/Cards.lng");
         // Every text the program uses, the ones it added at the end included.
-        constexpr int Lines = int(Text::DontAskAgain) + 1;
+        constexpr int Lines = int(Text::SpreadEditorMissing) + 1;
         EXPECT_EQ(splitLines(TextCodec::decode(list, language)).size(), Lines);
         EXPECT_EQ(splitLines(TextCodec::decode(cards, language)).size(), 96);
         EXPECT_EQ(list.count("\r\n"), Lines);

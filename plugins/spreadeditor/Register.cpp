@@ -1,0 +1,135 @@
+// The spread-editor plugin: the program's spread designer behind the four C
+// entry points the program looks up. A spread is named, positions are added,
+// deleted, dragged and given meanings, and the spread is written in the spread
+// format, as the program's own editor writes it.
+#include "core/files/DataFolders.h"
+#include "core/i18n/InterfaceTexts.h"
+#include "core/spreads/SpreadEditorApi.h"
+#include "gui/spreads/SpreadEditorDialog.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstddef>
+
+namespace {
+
+QString text(const char *utf8, const QString &fallback)
+{
+    return utf8 && *utf8 ? QString::fromUtf8(utf8) : fallback;
+}
+
+// The English words an older program, which hands no texts, gets.
+SpreadEditorTexts englishTexts()
+{
+    SpreadEditorTexts t;
+    t.newSpreadCaption = QStringLiteral("Create new spread");
+    t.editCaption = QStringLiteral("Edit spread");
+    t.add = InterfaceTexts::builtIn(Text::AddPosition);
+    t.remove = InterfaceTexts::builtIn(Text::DeletePosition);
+    t.explanation = InterfaceTexts::builtIn(Text::PositionExplanation);
+    t.save = QStringLiteral("Save");
+    t.cancel = InterfaceTexts::builtIn(Text::Cancel);
+    t.noPositions = QStringLiteral("This spread has no positions yet. Please add at least one card.");
+    t.withoutMeaning = QStringLiteral("Please give a meaning to every position. Still without a meaning: ");
+    t.significatorMeaning = QStringLiteral("Significator");
+    t.explanationCaption = InterfaceTexts::builtIn(Text::ExplanationCaption);
+    t.nameLabel = QStringLiteral("Spread name:");
+    t.nameMissing = QStringLiteral("Please enter a name for the new spread.");
+    t.nameTaken = QStringLiteral("A spread with this name already exists. Please choose another name.");
+    t.nameNotAFileName = QStringLiteral("This name cannot be used for a spread file. Please choose another name.");
+    t.hint = QStringLiteral("Drag the cards into place. Right-click a card to give it a meaning.");
+    t.proposedName = QStringLiteral("New spread");
+    t.snapToGrid = InterfaceTexts::builtIn(Text::SnapToGrid);
+    t.writeFailed = QStringLiteral("Could not write in a file.");
+    t.spreadUnreadable = QStringLiteral("The spread file could not be read. It may be missing or damaged.");
+    return t;
+}
+
+template <typename Record>
+SpreadEditorSetup setupOf(const Record &r)
+{
+    SpreadEditorSetup setup;
+    setup.spreadName = QString::fromUtf8(r.spreadName ? r.spreadName : "");
+    setup.creating = r.creating;
+    setup.designer = true;
+    setup.tableColour = r.tableColour;
+    setup.wideTable = r.wideTable;
+    setup.viewSize = QSize(std::max(r.viewWidth, 100), std::max(r.viewHeight, 100));
+    return setup;
+}
+
+template <typename Record>
+bool run(const Record &record, const SpreadEditorTexts &texts)
+{
+    const DataFolders folders(QString::fromUtf8(record.baseDir ? record.baseDir : ""));
+    SpreadEditorDialog designer(folders, texts, setupOf(record), static_cast<QWidget *>(record.mainWindow));
+    designer.exec();
+    return designer.saved();
+}
+
+SpreadEditorTexts textsOf(const SorvelSpreadEditorRecordA &r)
+{
+    SpreadEditorTexts t = englishTexts();
+    const char *const *x = r.texts;
+    t.newSpreadCaption = text(x[SorvelNewSpreadCaption], t.newSpreadCaption);
+    t.editCaption = text(x[SorvelEditSpreadCaption], t.editCaption);
+    t.add = text(x[SorvelAddButton], t.add);
+    t.remove = text(x[SorvelDeleteButton], t.remove);
+    t.explanation = text(x[SorvelExplanationButton], t.explanation);
+    t.save = text(x[SorvelSaveButton], t.save);
+    t.cancel = text(x[SorvelCancelButton], t.cancel);
+    t.noPositions = text(x[SorvelNoPositions], t.noPositions);
+    t.withoutMeaning = text(x[SorvelPositionsWithoutMeaning], t.withoutMeaning);
+    t.significatorMeaning = text(x[SorvelSignificatorMeaning], t.significatorMeaning);
+    t.explanationCaption = text(x[SorvelExplanationCaption], t.explanationCaption);
+    t.nameLabel = text(x[SorvelNameLabel], t.nameLabel);
+    t.nameMissing = text(x[SorvelNameMissing], t.nameMissing);
+    t.nameTaken = text(x[SorvelNameTaken], t.nameTaken);
+    t.nameNotAFileName = text(x[SorvelNameNotAFileName], t.nameNotAFileName);
+    t.hint = text(x[SorvelEditorHint], t.hint);
+    t.proposedName = text(x[SorvelProposedName], t.proposedName);
+    // A record of version 1 or later carries the texts this program added.
+    if (r.size >= offsetof(SorvelSpreadEditorRecordA, moreTexts) + sizeof r.moreTexts) {
+        t.snapToGrid = text(r.moreTexts[SorvelSnapToGrid], t.snapToGrid);
+        t.writeFailed = text(r.moreTexts[SorvelWriteFailed], t.writeFailed);
+        t.spreadUnreadable = text(r.moreTexts[SorvelSpreadUnreadable], t.spreadUnreadable);
+    }
+    return t;
+}
+
+bool usable(const SorvelSpreadEditorRecordA *r)
+{
+    return r && r->size >= offsetof(SorvelSpreadEditorRecordA, moreTexts);
+}
+
+bool usable(const SorvelSpreadEditorRecord *r)
+{
+    return r && r->size >= sizeof(SorvelSpreadEditorRecord);
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) bool CreateNewSprA(const SorvelSpreadEditorRecordA *record)
+{
+    return usable(record) && run(*record, textsOf(*record));
+}
+
+__attribute__((visibility("default"))) bool CreateNewSpr(const SorvelSpreadEditorRecord *record)
+{
+    return usable(record) && run(*record, englishTexts());
+}
+
+__attribute__((visibility("default"))) bool EditSprA(const SorvelSpreadEditorRecordA *record)
+{
+    return usable(record) && run(*record, textsOf(*record));
+}
+
+__attribute__((visibility("default"))) bool EditSpr(const SorvelSpreadEditorRecord *record)
+{
+    return usable(record) && run(*record, englishTexts());
+}
+
+} // extern "C"

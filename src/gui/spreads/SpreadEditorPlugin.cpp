@@ -1,0 +1,91 @@
+#include "gui/spreads/SpreadEditorPlugin.h"
+
+#include "core/spreads/SpreadEditorApi.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <cstddef>
+
+SpreadEditorPlugin::SpreadEditorPlugin(const QString &libraryPath)
+    : m_path(libraryPath)
+{
+}
+
+QString SpreadEditorPlugin::defaultPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/libRegister.so");
+}
+
+SpreadEditorPlugin::Outcome SpreadEditorPlugin::create(const Call &call) const
+{
+    return run(call, "CreateNewSprA", "CreateNewSpr");
+}
+
+SpreadEditorPlugin::Outcome SpreadEditorPlugin::edit(const Call &call) const
+{
+    return run(call, "EditSprA", "EditSpr");
+}
+
+SpreadEditorPlugin::Outcome SpreadEditorPlugin::run(const Call &call, const char *newForm, const char *oldForm) const
+{
+    if (!QFileInfo(m_path).isFile())
+        return Outcome::NotInstalled;
+    QLibrary library(m_path);
+    if (!library.load())
+        return Outcome::NotInstalled;
+    const auto callA = reinterpret_cast<SorvelSpreadEditorCallA>(library.resolve(newForm));
+    const auto callOld = reinterpret_cast<SorvelSpreadEditorCall>(library.resolve(oldForm));
+    if (!callA && !callOld) {
+        library.unload();
+        return Outcome::NotInstalled;
+    }
+
+    // The texts live until the call returns.
+    const SpreadEditorTexts &t = call.texts;
+    const QByteArray spreadName = call.setup.spreadName.toUtf8();
+    const QByteArray baseDir = call.folders.base().toUtf8();
+    const QByteArray texts[SorvelSpreadEditorTextCount] = {
+        t.newSpreadCaption.toUtf8(), t.editCaption.toUtf8(), t.add.toUtf8(), t.remove.toUtf8(),
+        t.explanation.toUtf8(), t.save.toUtf8(), t.cancel.toUtf8(), t.noPositions.toUtf8(),
+        t.withoutMeaning.toUtf8(), t.significatorMeaning.toUtf8(), t.explanationCaption.toUtf8(),
+        t.nameLabel.toUtf8(), t.nameMissing.toUtf8(), t.nameTaken.toUtf8(), t.nameNotAFileName.toUtf8(),
+        t.hint.toUtf8(), t.proposedName.toUtf8()};
+    const QByteArray moreTexts[SorvelSpreadEditorMoreTextCount] = {t.snapToGrid.toUtf8(), t.writeFailed.toUtf8(),
+                                                                   t.spreadUnreadable.toUtf8()};
+    bool result = false;
+    if (callA) {
+        SorvelSpreadEditorRecordA record {};
+        record.size = sizeof record;
+        record.version = SORVEL_SPREAD_EDITOR_VERSION;
+        record.tableColour = call.setup.tableColour;
+        record.spreadName = spreadName.constData();
+        record.baseDir = baseDir.constData();
+        for (int i = 0; i < SorvelSpreadEditorTextCount; ++i)
+            record.texts[i] = texts[i].constData();
+        record.creating = call.setup.creating;
+        record.wideTable = call.setup.wideTable;
+        record.viewWidth = call.setup.viewSize.width();
+        record.viewHeight = call.setup.viewSize.height();
+        record.mainWindow = call.mainWindow;
+        for (int i = 0; i < SorvelSpreadEditorMoreTextCount; ++i)
+            record.moreTexts[i] = moreTexts[i].constData();
+        result = callA(&record);
+    } else {
+        SorvelSpreadEditorRecord record {};
+        record.size = sizeof record;
+        record.version = SORVEL_SPREAD_EDITOR_VERSION;
+        record.tableColour = call.setup.tableColour;
+        record.spreadName = spreadName.constData();
+        record.baseDir = baseDir.constData();
+        record.creating = call.setup.creating;
+        record.wideTable = call.setup.wideTable;
+        record.viewWidth = call.setup.viewSize.width();
+        record.viewHeight = call.setup.viewSize.height();
+        record.mainWindow = call.mainWindow;
+        result = callOld(&record);
+    }
+    library.unload();
+    return result ? Outcome::Done : Outcome::NothingDone;
+}

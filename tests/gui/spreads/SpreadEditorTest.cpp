@@ -1,0 +1,330 @@
+#include "TestSupport.h"
+
+#include "core/files/DataFolders.h"
+#include "core/spreads/SpreadEditorApi.h"
+#include "core/spreads/SpreadFile.h"
+#include "gui/common/UserMessages.h"
+#include "gui/spreads/SpreadEditorDialog.h"
+#include "gui/spreads/SpreadSelectionDialog.h"
+#include "gui/table/TableWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+SpreadEditorTexts englishTexts()
+{
+    SpreadEditorTexts t;
+    t.editCaption = "Edit spread";
+    t.newSpreadCaption = "Create new spread";
+    t.add = "Add";
+    t.remove = "Delete";
+    t.explanation = "Explanation";
+    t.save = "Save";
+    t.cancel = "Cancel";
+    t.noPositions = "no positions";
+    t.withoutMeaning = "without meaning: ";
+    t.significatorMeaning = "Significator";
+    t.explanationCaption = "Explanation: card ";
+    t.nameMissing = "name missing";
+    t.nameTaken = "name taken";
+    t.nameNotAFileName = "no file name";
+    t.proposedName = "New spread";
+    t.writeFailed = "Could not write in a file.";
+    return t;
+}
+
+Spread storedSpread(const TempBase &base, const QString &name)
+{
+    Spread spread;
+    SpreadFile::load(DataFolders(base.path()).spreadFile(name), "English", spread);
+    return spread;
+}
+
+void drag(QWidget *card, QPoint by)
+{
+    const QPoint grip(10, 10);
+    QTest::mousePress(card, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + by), card->mapToGlobal(QPointF(grip + by)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(card, &move);
+    QTest::mouseRelease(card, Qt::LeftButton, {}, grip + by);
+}
+
+// The built-in editor: positions dragged, meanings kept, saved in the format.
+TEST(BuiltInSpreadEditor, DraggingAndSavingStoreTheNewPlaceScaledBackOnAWideTable)
+{
+    // A 1200 table (view 1050) is narrow; 1280 and 1920 (views 1130, 1770) are wide.
+    for (const auto &[wide, view, expectedShift] :
+         {std::tuple {false, QSize(1050, 700), 40}, std::tuple {true, QSize(1130, 800), 31},
+          std::tuple {true, QSize(1770, 860), 31}}) {
+        TempBase base;
+        writeSpread(base, "Pair", {"a", "b"}); // x 0 and 100, y 10
+        SpreadEditorSetup setup;
+        setup.spreadName = "Pair";
+        setup.wideTable = wide;
+        setup.viewSize = view;
+        SpreadEditorDialog editor(DataFolders(base.path()), englishTexts(), setup);
+        ASSERT_EQ(editor.cards().size(), 2);
+        EXPECT_FALSE(editor.addButton()->isEnabled()); // the built-in editor keeps the positions it has
+        EXPECT_FALSE(editor.deleteButton()->isEnabled());
+        EXPECT_EQ(editor.activePosition(), 1);
+        const int before = editor.cards()[1]->x();
+        drag(editor.cards()[1], QPoint(40, 0));
+        EXPECT_EQ(editor.cards()[1]->x(), before + 40);
+        const int x0 = editor.cards()[0]->x();
+        const int x1 = editor.cards()[1]->x();
+        ASSERT_TRUE(editor.save());
+        const Spread stored = storedSpread(base, "Pair");
+        ASSERT_EQ(stored.positionCount(), 2);
+        // Stored where the cards stand, divided by 1.3 and rounded on a wide table.
+        auto storedX = [wide](int x) { return wide ? int(std::nearbyint(x / 1.3)) : x; };
+        EXPECT_EQ(stored.positions[0].x, storedX(x0)) << view.width();
+        EXPECT_EQ(stored.positions[1].x, storedX(x1)) << view.width();
+        EXPECT_NEAR(stored.positions[1].x - stored.positions[0].x, 100 + expectedShift, 1) << view.width();
+        EXPECT_EQ(stored.positions[1].meaning, "b");
+    }
+}
+
+TEST(BuiltInSpreadEditor, SaveRefusesAndEscapeChangesNothing)
+{
+    TempBase base;
+    writeSpread(base, "Gap", {"a", "b", "c"});
+    auto bytes = [&] {
+        QFile f(base.file("Spreads/Gap.spread"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    const QByteArray original = bytes();
+    QStringList said;
+    UserMessages::setShowHook([&said](const QString &text) { said << text; });
+    SpreadEditorSetup setup;
+    setup.spreadName = "Gap";
+    {
+        SpreadEditorDialog editor(DataFolders(base.path()), englishTexts(), setup);
+        editor.show();
+        // Clear the third meaning through the position dialog, as a user would.
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<PositionMeaningDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dialog->significatorBox()->isEnabled());
+            dialog->meaningEdit()->clear();
+            dialog->accept();
+        });
+        QTest::mouseClick(editor.cards()[2], Qt::RightButton);
+        EXPECT_FALSE(editor.save());
+        EXPECT_EQ(said, QStringList {"without meaning: 3."});
+        EXPECT_TRUE(editor.isVisible());
+        drag(editor.cards()[0], QPoint(5, 5));
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_FALSE(editor.saved());
+    }
+    EXPECT_EQ(bytes(), original);
+
+    writeSpread(base, "Empty", {});
+    setup.spreadName = "Empty";
+    SpreadEditorDialog empty(DataFolders(base.path()), englishTexts(), setup);
+    said.clear();
+    EXPECT_FALSE(empty.save());
+    EXPECT_EQ(said, QStringList {"no positions"});
+    UserMessages::setShowHook({});
+}
+
+TEST(BuiltInSpreadEditor, ArrowKeysNudgeTheActivePosition)
+{
+    TempBase base;
+    writeSpread(base, "One", {"a"});
+    SpreadEditorSetup setup;
+    setup.spreadName = "One";
+    SpreadEditorDialog editor(DataFolders(base.path()), englishTexts(), setup);
+    editor.show();
+    const QPoint start = editor.cards()[0]->pos();
+    QTest::keyClick(editor.saveButton(), Qt::Key_Right);
+    QTest::keyClick(editor.saveButton(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(editor.cards()[0]->pos(), start + QPoint(1, 10));
+}
+
+// Clicks later, from the event loop: a click that opens a modal window must not
+// run inside the script's own timer, which cannot fire again until it returns.
+void clickLater(QWidget *parent, const char *button)
+{
+    QPushButton *b = parent->findChild<QPushButton *>(QLatin1String(button));
+    ASSERT_NE(b, nullptr) << button;
+    QTimer::singleShot(0, b, &QPushButton::click);
+}
+
+void rightClickLater(QWidget *parent, const char *card)
+{
+    QWidget *w = parent->findChild<QWidget *>(QLatin1String(card));
+    ASSERT_NE(w, nullptr) << card;
+    QTimer::singleShot(0, w, [w] { QTest::mouseClick(w, Qt::RightButton); });
+}
+
+// Answers the modal windows the plugin and the program open, one step a tick.
+class ModalScript : public QObject {
+public:
+    std::function<bool(QWidget *)> step; // true when it acted
+    ModalScript()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget(); modal && step)
+                step(modal);
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+struct PluginTable {
+    TempBase base;
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<TableWindow> window;
+    explicit PluginTable(const QString &plugin)
+    {
+        writeSpread(base, "Three", {"a", "b", "c"});
+        store = std::make_unique<QSettings>(base.file("store.ini"), QSettings::IniFormat);
+        store->setValue("language", "English");
+        window = std::make_unique<TableWindow>(base.path(), store.get());
+        window->setSpreadEditorPath(plugin);
+        window->resize(1280, 1024);
+        window->show();
+    }
+};
+
+QString buildFile(const char *name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+TEST(SpreadEditorPlugin, CreatesASpreadThroughTheRealLibrary)
+{
+    PluginTable t(buildFile("libRegister.so"));
+    int stage = 0;
+    QStringList messages;
+    ModalScript script;
+    script.step = [&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            QTimer::singleShot(0, box, &QDialog::accept);
+            return true;
+        }
+        if (modal->objectName() == "spreadEditor") {
+            auto *name = modal->findChild<QLineEdit *>("spreadName");
+            switch (stage++) {
+            case 0: // an installed name is refused
+                name->setText("three");
+                clickLater(modal, "add");
+                clickLater(modal, "save");
+                return true;
+            case 1: // a name that is no file name is refused
+                name->setText("Past/Future");
+                clickLater(modal, "save");
+                return true;
+            case 2: // without meanings Save refuses
+                name->setText("Past and Future");
+                clickLater(modal, "add");
+                clickLater(modal, "save");
+                return true;
+            case 3:
+                rightClickLater(modal, "position0");
+                return true;
+            case 4:
+                rightClickLater(modal, "position1");
+                return true;
+            default:
+                clickLater(modal, "save");
+                return true;
+            }
+        }
+        if (auto *meaning = modal->findChild<QLineEdit *>("meaning")) {
+            meaning->setText(stage == 4 ? "The past" : "The future");
+            QTimer::singleShot(0, static_cast<QDialog *>(modal), &QDialog::accept);
+            return true;
+        }
+        return false;
+    };
+    t.window->createSpread();
+    EXPECT_EQ(messages.size(), 3) << messages.join(" | ").toStdString();
+    ASSERT_TRUE(QFile::exists(t.base.file("Spreads/Past and Future.spread")));
+    const Spread made = storedSpread(t.base, "Past and Future");
+    ASSERT_EQ(made.positionCount(), 2);
+    EXPECT_EQ(made.positions[0].meaning, "The past");
+    EXPECT_EQ(made.positions[1].meaning, "The future");
+    // The spread list is made anew and ordered.
+    EXPECT_TRUE(t.window->session().spreadNames.contains("Past and Future"));
+}
+
+TEST(SpreadEditorPlugin, EditsASpreadAndDeletesAPosition)
+{
+    PluginTable t(buildFile("libRegister.so"));
+    ModalScript script;
+    script.step = [&](QWidget *modal) {
+        if (auto *choose = qobject_cast<SpreadSelectionDialog *>(modal)) {
+            QListWidget *list = choose->spreadList();
+            list->setCurrentItem(list->findItems("Three", Qt::MatchExactly).first(), QItemSelectionModel::ClearAndSelect);
+            QTimer::singleShot(0, choose->okButton(), &QPushButton::click);
+            return true;
+        }
+        if (modal->objectName() == "spreadEditor") {
+            EXPECT_FALSE(modal->findChild<QLineEdit *>("spreadName")->isEnabled()); // an existing spread keeps its name
+            QTest::mouseClick(modal->findChild<QWidget *>("position1"), Qt::LeftButton);
+            clickLater(modal, "delete");
+            clickLater(modal, "save");
+            return true;
+        }
+        return false;
+    };
+    t.window->editSpread();
+    const Spread edited = storedSpread(t.base, "Three");
+    ASSERT_EQ(edited.positionCount(), 2);
+    EXPECT_EQ(edited.positions[0].meaning, "a");
+    EXPECT_EQ(edited.positions[1].meaning, "c");
+}
+
+TEST(SpreadEditorPlugin, AnOlderPluginGetsTheRecordWithoutTexts)
+{
+    PluginTable t(buildFile("tests/libOldFormsPlugin.so"));
+    t.window->createSpread();
+    QFile call(t.base.file("plugin-call.txt"));
+    ASSERT_TRUE(call.open(QIODevice::ReadOnly));
+    const QString said = QString::fromUtf8(call.readAll());
+    EXPECT_TRUE(said.startsWith("CreateNewSpr size=" + QString::number(sizeof(SorvelSpreadEditorRecord))))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("creating=1 wide=1")) << said.toStdString();
+    EXPECT_TRUE(said.contains("window=1"));
+    EXPECT_TRUE(t.window->session().spreadNames.contains("Made by an old plugin"));
+}
+
+TEST(SpreadEditorPlugin, NoUsablePluginSaysTheEditorIsNotInstalled)
+{
+    for (const char *plugin : {"tests/libNoFormsPlugin.so", "no-such-library.so"}) {
+        PluginTable t(buildFile(plugin));
+        QStringList said;
+        UserMessages::setShowHook([&said](const QString &text) { said << text; });
+        t.window->createSpread();
+        UserMessages::setShowHook({});
+        EXPECT_EQ(said, QStringList {t.window->session().texts.at(Text::SpreadEditorMissing)}) << plugin;
+    }
+}
+
+} // namespace
