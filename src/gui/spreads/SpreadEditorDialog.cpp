@@ -162,9 +162,11 @@ SpreadEditorDialog::SpreadEditorDialog(const DataFolders &folders, const SpreadE
         m_nameEdit->selectAll();
         m_snapBox = new QCheckBox(texts.snapToGrid, this);
         m_snapBox->setObjectName(QStringLiteral("snapToGrid"));
-        m_snapBox->setGeometry(ViewMargin + 390, 8, 180, 24);
+        const int snapWidth = m_snapBox->sizeHint().width();
+        m_snapBox->setGeometry(ViewMargin + 390, 8, snapWidth, 24);
         m_hintLabel = new QLabel(texts.hint, this);
-        m_hintLabel->setGeometry(ViewMargin + 580, 8, std::max(0, client.width() - ViewMargin - 596), 24);
+        const int hintLeft = ViewMargin + 390 + snapWidth + 16;
+        m_hintLabel->setGeometry(hintLeft, 8, std::max(0, client.width() - hintLeft - ViewMargin), 24);
     }
 
     m_view = new QScrollArea(this);
