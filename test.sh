@@ -5,7 +5,7 @@
 set -euo pipefail
 SORVEL_ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$SORVEL_ROOT/scripts/deps.sh"
-sorvel_install_deps
+sorvel_install_deps $SORVEL_TEST_PACKAGES
 
 sorvel_build "$SORVEL_ROOT/build" -DCMAKE_BUILD_TYPE=Release
 (cd "$SORVEL_ROOT/build" && ctest --output-on-failure)

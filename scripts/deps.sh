@@ -1,11 +1,14 @@
 # Installs the Debian packages that building, running and testing need.
 # Sourced by run.sh and test.sh.
-SORVEL_PACKAGES="g++ cmake ninja-build ccache pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev \
+SORVEL_PACKAGES="g++ cmake ninja-build ccache pkg-config qt6-base-dev libjpeg62-turbo-dev libzip-dev libgtest-dev \
 xvfb xauth fonts-dejavu-core procps clang libclang-rt-14-dev"
 
-sorvel_install_deps() {
+# What the tests need besides: LibreOffice reads the documents back.
+SORVEL_TEST_PACKAGES="libreoffice-writer-nogui"
+
+sorvel_install_deps() { # sorvel_install_deps [more packages...]
   local missing=""
-  for p in $SORVEL_PACKAGES; do
+  for p in $SORVEL_PACKAGES "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
   [ -z "$missing" ] && return 0

@@ -1,15 +1,18 @@
+#include "core/output/CommandLineExport.h"
 #include "gui/table/TableWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -51,8 +54,52 @@ void closeOnTerminate(TableWindow *window)
 
 } // namespace
 
+// sorvel --export FORMAT FILE.reading [--out PATH] [--base DIR]: no window and
+// no display needed, so it runs in a script or over SSH.
+int exportFromCommandLine(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption exportOption(QStringLiteral("export"), QString(), QStringLiteral("FORMAT"));
+    QCommandLineOption outOption(QStringLiteral("out"), QString(), QStringLiteral("PATH"));
+    QCommandLineOption baseOption(QStringLiteral("base"), QString(), QStringLiteral("DIR"));
+    parser.addOptions({exportOption, outOption, baseOption});
+    parser.addPositionalArgument(QStringLiteral("reading"), QString());
+    if (!parser.parse(app.arguments()) || parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "usage: sorvel --export html|doc|odt FILE.reading [--out PATH] [--base DIR]\n");
+        return 2;
+    }
+    const QString format = parser.value(exportOption);
+    ReportFiles::Format chosen;
+    if (format == QLatin1String("html"))
+        chosen = ReportFiles::Format::Html;
+    else if (format == QLatin1String("doc"))
+        chosen = ReportFiles::Format::WordProcessor;
+    else if (format == QLatin1String("odt"))
+        chosen = ReportFiles::Format::OfficeSuite;
+    else {
+        std::fprintf(stderr, "sorvel: unknown export format \"%s\" (html, doc or odt)\n", qPrintable(format));
+        return 2;
+    }
+    QString baseDir = parser.isSet(baseOption) ? parser.value(baseOption) : QCoreApplication::applicationDirPath();
+    baseDir = QDir::cleanPath(QDir(baseDir).absolutePath());
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(SettingsOrganization),
+                          QLatin1String(SettingsApplication));
+    return exportReading(baseDir, store, chosen, parser.positionalArguments().first(), parser.value(outOption));
+}
+
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+            return exportFromCommandLine(argc, argv);
+        // The help needs no screen either.
+        if ((std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "sorvel: no display found; to run without a screen use: xvfb-run -a %s\n", argv[0]);
@@ -75,6 +122,15 @@ int main(int argc, char *argv[])
     parser.addOption(baseOption);
     parser.addOption(benchOption);
     parser.addOption(benchSpreadOption);
+    QCommandLineOption exportOption(QStringLiteral("export"),
+                                    QStringLiteral("Write the document of the reading FILE (html, doc or odt) with the "
+                                                   "stored print settings, without any window, and quit."),
+                                    QStringLiteral("FORMAT"));
+    QCommandLineOption outOption(QStringLiteral("out"),
+                                 QStringLiteral("With --export: where the document goes (default: beside the reading)."),
+                                 QStringLiteral("PATH"));
+    parser.addOption(exportOption);
+    parser.addOption(outOption);
     parser.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A reading file to open."));
     parser.process(app);
 

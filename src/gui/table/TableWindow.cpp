@@ -15,9 +15,13 @@
 #include "gui/i18n/HelpDialog.h"
 #include "gui/i18n/LanguageDialog.h"
 #include "core/i18n/LanguagePack.h"
+#include "core/output/ReadingReport.h"
+#include "core/output/ReportFiles.h"
+#include "core/output/ReportName.h"
 #include "core/settings/UsableValues.h"
 #include "core/spreads/SpreadLayout.h"
 #include "core/spreads/SpreadList.h"
+#include "gui/output/PrintSettingsDialog.h"
 #include "gui/spreads/SpreadEditorDialog.h"
 #include "gui/spreads/SpreadSelectionDialog.h"
 #include "gui/table/AboutDialog.h"
@@ -140,7 +144,7 @@ void TableWindow::buildMenu()
     item(m_readingsMenu, "open", Text::OpenItem, QKeySequence(Qt::CTRL | Qt::Key_O), &TableWindow::openReading);
     item(m_readingsMenu, "save", Text::Save, QKeySequence(Qt::CTRL | Qt::Key_S), &TableWindow::saveReading);
     item(m_readingsMenu, "input", Text::InputItem, Qt::Key_F8, &TableWindow::enterReadingByHand);
-    unwired(m_readingsMenu, "print", Text::PrintItem, QKeySequence(Qt::CTRL | Qt::Key_P));
+    item(m_readingsMenu, "print", Text::PrintItem, QKeySequence(Qt::CTRL | Qt::Key_P), &TableWindow::print);
     m_readingsMenu->addSeparator();
     connect(unwired(m_readingsMenu, "exit", Text::ExitItem, {}), &QAction::triggered, this, &QWidget::close);
 
@@ -927,6 +931,53 @@ void TableWindow::showHelp()
     }
     if (help.isEmpty() || !UserMessages::openWithDesktop(help))
         showMessage(m_session.texts.at(Text::NoHelpInstalled));
+}
+
+void TableWindow::print()
+{
+    if (!m_engine.readingComplete()) {
+        showMessage(m_session.texts.at(Text::ReadingIncomplete));
+        return;
+    }
+    PrintSettingsDialog dialog(m_session.settings, m_session.readingNote, m_session.texts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const PrintChoice choice = dialog.choice();
+    Settings &s = m_session.settings;
+    s.printFormat = choice.format;
+    s.printSpreadView = choice.spreadView;
+    s.printSchematicView = choice.schematic;
+    s.printFullSizeCards = choice.bigCards;
+    s.printExplanations = choice.explanations;
+    m_session.readingNote = choice.note;
+    writeDocument(choice.format);
+}
+
+QString TableWindow::writeDocument(PrintFormat format)
+{
+    static const char *const failures[] = {"Could not create MS Word file.", "Could not create HTML file.",
+                                           "Could not create OpenOffice file."};
+    const ReportFiles::Format files[] = {ReportFiles::Format::WordProcessor, ReportFiles::Format::Html,
+                                         ReportFiles::Format::OfficeSuite};
+    const QString failure = QLatin1String(failures[int(format)]);
+    const QString temp = m_session.folders.temp();
+    const QString path = temp + QLatin1Char('/') + uniqueReportName() + ReportFiles::extension(files[int(format)]);
+    if (format == PrintFormat::OfficeSuite)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const ReadingReport report = buildReport(m_session, m_reading,
+                                             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                                             width());
+    const int dpi = int(screen() ? screen()->logicalDotsPerInch() : 96);
+    const bool written = ReportFiles::writeDocument(report, files[int(format)], temp, path, dpi);
+    if (format == PrintFormat::OfficeSuite)
+        QGuiApplication::restoreOverrideCursor();
+    if (!written) {
+        showError(failure, path);
+        return {};
+    }
+    // The viewer is not waited for; a document it cannot show gives no message.
+    UserMessages::openWithDesktop(path);
+    return path;
 }
 
 SpreadEditorPlugin::Call TableWindow::spreadEditorCall(const QString &spreadName) const

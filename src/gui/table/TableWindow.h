@@ -50,6 +50,10 @@ public:
     void toggleCutInThreePiles();
     void chooseLanguage();
     void createSpread();
+    void print();
+    // Writes the reading's document of this format in Temp and hands it to the
+    // desktop; its path, or nothing when it could not be written.
+    QString writeDocument(PrintFormat format);
     void editSpread();
     void showHelp();
     void showAbout();

@@ -1,0 +1,118 @@
+// The three documents of a complete 79-position reading, each from the command
+// to the written file (print images included, no viewer), against decoding the
+// reading's 79 pictures with libjpeg-turbo alone in the same run.
+//   output_bench BASEDIR   (BASEDIR holds the shipped decks: the build folder)
+#include "core/files/DataFolders.h"
+#include "core/output/ReadingReport.h"
+#include "core/output/ReportFiles.h"
+#include "core/reading/Reading.h"
+#include "core/session/Session.h"
+#include "core/spreads/SpreadLayout.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <jpeglib.h>
+#include <vector>
+
+namespace {
+
+double nowMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) * 1e3 + ts.tv_nsec / 1e6;
+}
+
+void decodeWithLibjpeg(const QByteArray &data)
+{
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr err {};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), data.size());
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    std::vector<unsigned char> row(info.output_width * info.output_components);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW r = row.data();
+        jpeg_read_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: output_bench BASEDIR\n");
+        return 2;
+    }
+    QTemporaryDir settingsDir, out;
+    QSettings store(settingsDir.filePath(QStringLiteral("bench.ini")), QSettings::IniFormat);
+    store.setValue(QStringLiteral("DeckName"), QStringLiteral("Amberlune"));
+    store.setValue(QStringLiteral("language"), QStringLiteral("English"));
+    store.setValue(QStringLiteral("printbigcards"), QStringLiteral("yes"));
+    Session session;
+    startSession(session, QString::fromLocal8Bit(argv[1]), store);
+    session.settings.printFullSizeCards = true;
+    reloadCardTitles(session);
+
+    // A complete reading: 79 positions on a grid, every card of the deck, every third reversed.
+    Reading reading;
+    reading.spreadName = QStringLiteral("Seventy-nine");
+    for (int i = 0; i < 79; ++i)
+        reading.spread.positions.append({(i % 13) * 100, (i / 13) * 160, QStringLiteral("Position %1").arg(i + 1), false});
+    SpreadLayout::layOut(reading.spread, 1920);
+    for (int i = 0; i < 79; ++i)
+        reading.positions[i] = {i, i % 3 == 0, true, true};
+
+    std::vector<QByteArray> jpegs;
+    for (int i = 0; i < 79; ++i) {
+        QFile f(session.folders.cardPicture(session.settings.deckName, i));
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "no picture %d in %s\n", i, qPrintable(f.fileName()));
+            return 1;
+        }
+        jpegs.push_back(f.readAll());
+    }
+    std::vector<double> floor, html, doc, odt;
+    for (int run = 0; run < 5; ++run) {
+        double t = nowMs();
+        for (const QByteArray &j : jpegs)
+            decodeWithLibjpeg(j);
+        floor.push_back(nowMs() - t);
+        for (auto format : {ReportFiles::Format::Html, ReportFiles::Format::WordProcessor, ReportFiles::Format::OfficeSuite}) {
+            t = nowMs();
+            const ReadingReport report = buildReport(session, reading, QStringLiteral("today"), 1920);
+            const QString path = out.filePath(QStringLiteral("report") + ReportFiles::extension(format));
+            if (!ReportFiles::writeDocument(report, format, out.path(), path, 96)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                return 1;
+            }
+            (format == ReportFiles::Format::Html ? html : format == ReportFiles::Format::WordProcessor ? doc : odt)
+                .push_back(nowMs() - t);
+        }
+    }
+    const double f = median(floor);
+    std::printf("decoding the 79 pictures with libjpeg-turbo alone: %.1f ms\n", f);
+    for (const auto &[name, v] : {std::pair {"HTML page", html}, std::pair {"word-processor document", doc},
+                                  std::pair {"office-suite document", odt}})
+        std::printf("%s of a 79-position reading: %.1f ms, ratio %.2f (goal: at most 3.00)\n", name, median(v),
+                    median(v) / f);
+    return 0;
+}

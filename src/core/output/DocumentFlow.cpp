@@ -1,0 +1,60 @@
+#include "core/output/DocumentFlow.h"
+
+#include "core/common/Parallel.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(80); // zlib's fastest level: the spread picture is a flat drawing
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray jpegBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
+}
+
+DocumentFlow documentFlow(const ReadingReport &report)
+{
+    using Kind = DocumentBlock::Kind;
+    DocumentFlow flow;
+    auto picture = [&flow](DocumentPicture picture) {
+        flow.pictures.append(std::move(picture));
+        flow.blocks.append({Kind::Picture, {}, int(flow.pictures.size()) - 1, 2});
+    };
+    flow.blocks.append({Kind::Title, report.titleWithDate(), -1, 2});
+    if (report.spreadView && !report.spreadPicture.isNull())
+        picture({pngBytes(report.spreadPicture), "png", report.spreadPicture.size(), QStringLiteral("1000")});
+    for (int i = 0; i < report.positions.size(); ++i) {
+        const ReportPosition &p = report.positions[i];
+        flow.blocks.append(
+            {Kind::PositionHeading, report.positionHeading(i, ReadingReport::NumberSpacing::None), -1, 1});
+        flow.blocks.append({Kind::CardHeading, report.cardHeading(i), -1, 2});
+        if (report.bigCards && !p.picture.isNull()) {
+            const bool asStored = !p.reversed && !p.pictureFile.isEmpty();
+            picture({asStored ? p.pictureFile : QByteArray(), "jpeg", p.picture.size(), QString::number(i)});
+        }
+        if (report.explanations && !p.significator)
+            flow.blocks.append({Kind::Explanation, p.explanation, -1, 2});
+    }
+    // The turned cards are written again, on every core.
+    parallelFor(int(flow.pictures.size()), [&flow, &report](int k) {
+        DocumentPicture &picture = flow.pictures[k];
+        if (picture.bytes.isEmpty() && picture.name != QLatin1String("1000"))
+            picture.bytes = jpegBytes(report.positions[picture.name.toInt()].picture);
+    });
+    return flow;
+}

@@ -1,0 +1,111 @@
+#include "core/output/ReportFiles.h"
+
+#include "core/common/Parallel.h"
+#include "core/files/FileIO.h"
+#include "core/output/DocumentFlow.h"
+#include "core/output/HtmlReportWriter.h"
+#include "core/output/OdtReportWriter.h"
+#include "core/output/RtfReportWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <atomic>
+#include <thread>
+
+namespace ReportFiles {
+
+namespace {
+
+bool writeBmp(const QImage &image, const QString &path)
+{
+    // Scratch files for the outputs, not the user's data: made in memory,
+    // written in one piece, and not forced to the disk one by one.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "BMP");
+    if (!writer.write(image))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+bool writePrintImages(const ReadingReport &report, const QString &folder)
+{
+    bool ok = writeBmp(report.spreadPicture.isNull() ? QImage(1, 1, QImage::Format_RGB32) : report.spreadPicture,
+                       folder + QStringLiteral("/1000.bmp"));
+    std::atomic<bool> allWritten {true};
+    parallelFor(int(report.positions.size()), [&](int i) {
+        if (!report.positions[i].picture.isNull()
+            && !writeBmp(report.positions[i].picture, folder + QLatin1Char('/') + QString::number(i) + QStringLiteral(".bmp")))
+            allWritten = false;
+    });
+    return ok && allWritten;
+}
+
+bool writeHtmlBesideImages(const ReadingReport &report, const QString &path)
+{
+    const QByteArray page = htmlReport(report, [](const QString &name) { return name + QStringLiteral(".bmp"); });
+    return FileIO::writeWholeFile(path, page);
+}
+
+bool writeStandaloneHtml(const ReadingReport &report, const QString &path)
+{
+    const QByteArray page = htmlReport(report, [&report](const QString &name) {
+        const QImage image = name == QLatin1String("1000") ? report.spreadPicture : report.positions.value(name.toInt()).picture;
+        return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBytes(image).toBase64());
+    });
+    return FileIO::writeWholeFile(path, page);
+}
+
+bool writeWordProcessorDocument(const ReadingReport &report, const QString &path, int dotsPerInch)
+{
+    return FileIO::writeWholeFile(path, rtfDocument(documentFlow(report), dotsPerInch));
+}
+
+bool writeOfficeSuiteDocument(const ReadingReport &report, const QString &path, int dotsPerInch)
+{
+    return writeOdtDocument(path, documentFlow(report), dotsPerInch);
+}
+
+bool writeDocument(const ReadingReport &report, Format format, const QString &folder, const QString &path,
+                   int dotsPerInch)
+{
+    // Every output writes the print images; the documents do not wait for them.
+    bool imagesWritten = false;
+    std::thread images([&] { imagesWritten = writePrintImages(report, folder); });
+    bool written = false;
+    switch (format) {
+    case Format::Html:
+        written = writeHtmlBesideImages(report, path);
+        break;
+    case Format::WordProcessor:
+        written = writeWordProcessorDocument(report, path, dotsPerInch);
+        break;
+    case Format::OfficeSuite:
+        written = writeOfficeSuiteDocument(report, path, dotsPerInch);
+        break;
+    }
+    images.join();
+    return written && imagesWritten;
+}
+
+QString extension(Format format)
+{
+    switch (format) {
+    case Format::Html:
+        return QStringLiteral(".htm");
+    case Format::WordProcessor:
+        return QStringLiteral(".doc");
+    case Format::OfficeSuite:
+        return QStringLiteral(".odt");
+    }
+    return {};
+}
+
+} // namespace ReportFiles

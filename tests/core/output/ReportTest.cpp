@@ -1,0 +1,196 @@
+#include "TestSupport.h"
+
+#include "core/output/DocumentFlow.h"
+#include "core/output/HtmlReportWriter.h"
+#include "core/output/OdtReportWriter.h"
+#include "core/output/ReadingReport.h"
+#include "core/output/ReportName.h"
+#include "core/reading/Reading.h"
+#include "core/session/Session.h"
+
+#include <QBuffer>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace {
+
+QImage plainCard(QColor colour)
+{
+    QImage image(35, 60, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setPixelColor(0, 0, Qt::white); // a corner that shows which way up it lies
+    return image;
+}
+
+// Two significators, two ordinary positions, the second reversed.
+ReadingReport fixedReport()
+{
+    ReadingReport r;
+    r.spreadName = "Pair & More";
+    r.note = "Ask <again> & soon";
+    r.date = "12.12.26";
+    r.spreadView = false;
+    r.bigCards = true;
+    r.explanations = true;
+    r.significatorCount = 2;
+    const struct {
+        bool significator;
+        const char *meaning;
+        const char *title;
+        bool reversed;
+        const char *text;
+    } rows[] = {
+        {true, "You", "I. The Magician", false, "never shown"},
+        {true, "Partner", "II. The High Priestess", false, "never shown"},
+        {false, "Now", "III. The Empress", false, "Line one\r\nLine <two>"},
+        {false, "Soon", "IV. The Emperor", true, "Upside down"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        ReportPosition p;
+        p.significator = rows[i].significator;
+        p.index = i;
+        p.number = i + 1 - 2;
+        p.meaning = rows[i].meaning;
+        p.cardTitle = rows[i].title;
+        p.reversed = rows[i].reversed;
+        p.explanation = rows[i].text;
+        p.picture = plainCard(Qt::blue);
+        r.positions.append(p);
+    }
+    return r;
+}
+
+TEST(HtmlReport, FixedReadingFromItsBytes)
+{
+    const QByteArray page = htmlReport(fixedReport(), [](const QString &name) { return name + ".bmp"; });
+    EXPECT_TRUE(page.contains("charset=utf-8"));
+    EXPECT_TRUE(page.contains("<TITLE>Pair &amp; More</TITLE>"));
+    EXPECT_TRUE(page.contains("<PRE>Ask <again> & soon</PRE><br>")); // the note as typed
+    EXPECT_FALSE(page.contains("1000.bmp"));                         // no spread picture with the view off
+    EXPECT_TRUE(page.contains("<b>You 1</b><br>"));
+    EXPECT_TRUE(page.contains("<b>Partner 2</b><br>"));
+    EXPECT_TRUE(page.contains("<b>1. Now</b><br><b>III. The Empress</b><br>Line one<br> Line &lt;two&gt;"));
+    EXPECT_TRUE(page.contains("<b>IV. The Emperor (reversed) </b><br>Upside down"));
+    EXPECT_FALSE(page.contains("never shown")); // significators have no explanation
+    EXPECT_TRUE(page.contains("<img src=\"3.bmp\" border=0 hspace=20>"));
+    EXPECT_TRUE(page.endsWith("</p></BLOCKQUOTE></BODY></HTML>"));
+}
+
+TEST(DocumentFlow, HeadingsFirstThenThePictureThenTheExplanation)
+{
+    ReadingReport report = fixedReport();
+    report.spreadView = true;
+    report.spreadPicture = plainCard(Qt::white);
+    const DocumentFlow flow = documentFlow(report);
+    using K = DocumentBlock::Kind;
+    QList<K> kinds;
+    QStringList texts;
+    for (const DocumentBlock &b : flow.blocks) {
+        kinds << b.kind;
+        texts << b.text;
+    }
+    EXPECT_EQ(kinds.mid(0, 6), (QList<K> {K::Title, K::Picture, K::PositionHeading, K::CardHeading, K::Picture,
+                                          K::PositionHeading}));
+    EXPECT_EQ(texts[0], "Pair & More (12.12.26)");
+    EXPECT_EQ(texts[2], "You1"); // in the documents the number follows without a blank
+    ASSERT_GE(flow.pictures.size(), 3);
+    EXPECT_EQ(flow.pictures[0].name, "1000");
+    EXPECT_EQ(flow.pictures[0].format, "png");
+    EXPECT_EQ(flow.pictures[1].name, "0");
+    EXPECT_EQ(flow.pictures[2].name, "1");
+    EXPECT_EQ(kinds.count(K::Explanation), 2);
+    EXPECT_EQ(hundredthsOfMillimetre(480, 96), 12694);
+}
+
+TEST(PrintImages, SpreadPictureSizesAndPlaces)
+{
+    ReadingReport report = fixedReport();
+    report.schematic = true;
+    // Wide: two cards 600 apart on a narrow table (cards 87 x 148).
+    const QImage wide = spreadPicture(report, {{0, 0}, {600, 0}, {0, 300}, {600, 300}}, QSize(87, 148));
+    // extentW = 600 + 87 + 40 = 727, extentH = 300 + 148 + 80 = 528; W 480, H = 528 * 480 / 727 = 348.
+    EXPECT_EQ(wide.size(), QSize(480, 348));
+    // Position 2 at (20 * 480 / 727, 320 * 480 / 727) = (13, 211): an outline.
+    EXPECT_EQ(wide.pixelColor(13, 211 + 20), QColor(Qt::black));
+    // Tall: the height stops at W + 50 and the width shrinks.
+    report.schematic = false;
+    const QImage tall = spreadPicture(report, {{0, 0}, {0, 900}, {0, 1800}, {0, 2700}}, QSize(113, 192));
+    // extentW = 153, extentH = 2948: H = 650, W = 650 * 153 / 2948 = 33.
+    EXPECT_EQ(tall.size(), QSize(33, 650));
+}
+
+TEST(PrintImages, AReversedCardsPictureIsTurnedAndAMissingOneLeftOut)
+{
+    TempBase base;
+    QImage marked(20, 30, QImage::Format_RGB32);
+    marked.fill(Qt::white);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            marked.setPixelColor(x, y, Qt::black); // the top left corner dark
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    marked.save(&buffer, "JPEG", 100);
+    base.write("Pics/D/3.jpg", jpeg);
+    Session session;
+    session.folders = DataFolders(base.path());
+    session.settings.deckName = "D";
+    Reading reading;
+    reading.spread.positions = {{0, 0, "a", false}, {100, 0, "b", false}};
+    reading.positions[0] = {3, true, true, true};
+    reading.positions[1] = {4, false, true, true}; // no picture in the deck
+    const ReadingReport report = buildReport(session, reading, "today", 1000);
+    ASSERT_FALSE(report.positions[0].picture.isNull());
+    EXPECT_LT(report.positions[0].picture.pixelColor(19, 29).lightness(), 60); // the dark corner went to the bottom right
+    EXPECT_GT(report.positions[0].picture.pixelColor(0, 0).lightness(), 200);
+    EXPECT_TRUE(report.positions[1].picture.isNull());
+}
+
+TEST(OdtPackage, MimetypeFirstAndStoredAndTheManifestListsEveryPart)
+{
+    TempBase base;
+    ReadingReport report = fixedReport();
+    report.spreadView = true;
+    report.spreadPicture = plainCard(Qt::white);
+    const QString path = base.file("r.odt");
+    ASSERT_TRUE(writeOdtDocument(path, documentFlow(report), 96));
+    int error = 0;
+    zip_t *zip = zip_open(path.toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr);
+    zip_stat_t first;
+    ASSERT_EQ(zip_stat_index(zip, 0, 0, &first), 0);
+    EXPECT_STREQ(first.name, "mimetype");
+    EXPECT_EQ(first.comp_method, ZIP_CM_STORE);
+    QSet<QString> parts;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i)
+        parts.insert(QString::fromUtf8(zip_get_name(zip, zip_uint64_t(i), 0)));
+    zip_stat_t manifestStat;
+    ASSERT_EQ(zip_stat(zip, "META-INF/manifest.xml", 0, &manifestStat), 0);
+    QByteArray manifest(qsizetype(manifestStat.size), '\0');
+    zip_file_t *f = zip_fopen(zip, "META-INF/manifest.xml", 0);
+    zip_fread(f, manifest.data(), manifestStat.size);
+    zip_fclose(f);
+    zip_close(zip);
+    for (const QString &part : parts) {
+        if (part != "mimetype" && part != "META-INF/manifest.xml")
+            EXPECT_TRUE(manifest.contains(("full-path=\"" + part + "\"").toUtf8())) << part.toStdString();
+    }
+    EXPECT_TRUE(parts.contains("Pictures/1000.png"));
+    EXPECT_TRUE(parts.contains("Pictures/3.jpg"));
+    // A folder that cannot take the file: nothing written, false.
+    EXPECT_FALSE(writeOdtDocument(base.file("missing/r.odt"), documentFlow(report), 96));
+}
+
+TEST(ReportName, TwoNamesOfOneRunNeverRepeat)
+{
+    QSet<QString> names;
+    for (int i = 0; i < 1000; ++i)
+        names.insert(uniqueReportName());
+    EXPECT_EQ(names.size(), 1000);
+    EXPECT_TRUE(names.values().first().startsWith("report"));
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "TestSupport.h"
+
+#include "core/files/ReadingFile.h"
+#include "core/i18n/InterfaceTexts.h"
+#include "gui/common/UserMessages.h"
+#include "gui/output/PrintSettingsDialog.h"
+#include "gui/table/TableWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrintSettingsDialog, EnablingRulesAndWhatOkHandsBack)
+{
+    Settings settings;
+    settings.printFormat = PrintFormat::WordProcessor;
+    settings.printSpreadView = false;
+    settings.printSchematicView = true;
+    PrintSettingsDialog dialog(settings, "my note", InterfaceTexts());
+    EXPECT_TRUE(dialog.formatButton(PrintFormat::WordProcessor)->isChecked());
+    EXPECT_FALSE(dialog.viewGroup()->isEnabled());    // view off: its choice disabled
+    EXPECT_TRUE(dialog.schematicButton()->isChecked()); // but kept
+    EXPECT_FALSE(dialog.noteEdit()->isEnabled());       // the note belongs to the HTML page
+    EXPECT_EQ(dialog.noteEdit()->toPlainText(), "my note");
+    dialog.spreadViewBox()->click();
+    EXPECT_TRUE(dialog.viewGroup()->isEnabled());
+    dialog.formatButton(PrintFormat::Html)->click();
+    EXPECT_TRUE(dialog.noteEdit()->isEnabled());
+    EXPECT_TRUE(dialog.noteLabel()->isEnabled());
+    dialog.noteEdit()->setPlainText("typed");
+    dialog.formatButton(PrintFormat::OfficeSuite)->click();
+    EXPECT_FALSE(dialog.noteEdit()->isEnabled());
+    const PrintChoice c = dialog.choice();
+    EXPECT_EQ(c.format, PrintFormat::OfficeSuite);
+    EXPECT_TRUE(c.spreadView && c.schematic);
+    EXPECT_EQ(c.note, "typed"); // kept even while disabled
+}
+
+TEST(PrintSettingsDialog, EscapeAnywhereCancels)
+{
+    Settings settings;
+    settings.printFormat = PrintFormat::Html;
+    for (int control = 0; control < 3; ++control) {
+        PrintSettingsDialog dialog(settings, "", InterfaceTexts());
+        dialog.show();
+        QWidget *target = control == 0 ? static_cast<QWidget *>(dialog.noteEdit())
+                          : control == 1 ? static_cast<QWidget *>(dialog.bigCardsBox())
+                                         : static_cast<QWidget *>(&dialog);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << control;
+        EXPECT_FALSE(dialog.isVisible()) << control;
+    }
+}
+
+struct Table {
+    TempBase base;
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<TableWindow> window;
+    Table()
+    {
+        for (int n = 0; n < 78; ++n)
+            base.write(QStringLiteral("Pics/Velmora/%1.jpg").arg(n), makeJpeg(35, 60));
+        writeSpread(base, "Three", {"a", "b", "c"});
+        store = std::make_unique<QSettings>(base.file("store.ini"), QSettings::IniFormat);
+        store->setValue("language", "English");
+        window = std::make_unique<TableWindow>(base.path(), store.get());
+        window->setAnimationSpeed(0);
+        window->resize(1280, 1024);
+        window->show();
+    }
+};
+
+TEST(PrintCommand, AnIncompleteReadingSaysSoAndCancelChangesNothing)
+{
+    Table t;
+    QStringList said;
+    UserMessages::setShowHook([&said](const QString &text) { said << text; });
+    t.window->print();
+    EXPECT_EQ(said, QStringList {t.window->session().texts.at(Text::ReadingIncomplete)});
+    UserMessages::setShowHook({});
+}
+
+TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
+{
+    Table t;
+    QVector<int> cards;
+    QVector<bool> reversed(78, false);
+    for (int i = 0; i < 78; ++i)
+        cards << i;
+    t.base.write("Saved/r.reading", ReadingFile::write(78, "Three", cards, reversed, {4, 5, 6}, "note"));
+    t.window->openReadingFile(t.base.file("Saved/r.reading"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!t.window->engine().readingComplete() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(t.window->engine().readingComplete());
+    QStringList opened;
+    UserMessages::setOpenHook([&opened](const QString &path) {
+        opened << path;
+        return true;
+    });
+    for (PrintFormat format : {PrintFormat::Html, PrintFormat::WordProcessor, PrintFormat::OfficeSuite})
+        EXPECT_FALSE(t.window->writeDocument(format).isEmpty());
+    UserMessages::setOpenHook({});
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].endsWith(".htm"));
+    EXPECT_TRUE(opened[1].endsWith(".doc"));
+    EXPECT_TRUE(opened[2].endsWith(".odt"));
+    for (const QString &path : opened) {
+        EXPECT_TRUE(path.startsWith(t.base.file("Temp/report"))) << path.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    // The print images lie beside the HTML page.
+    EXPECT_TRUE(QFile::exists(t.base.file("Temp/1000.bmp")));
+    EXPECT_TRUE(QFile::exists(t.base.file("Temp/2.bmp")));
+}
+
+TEST(CommandLineExport, ADamagedReadingExitsWithItsMessageAndWritesNothing)
+{
+    TempBase base;
+    writeSpread(base, "Three", {"a", "b", "c"});
+    base.write("Pics/Velmora/0.jpg", makeJpeg(10, 10));
+    base.write("Langs/English/List.lng", "OK\r\n");
+    base.write("damaged.reading", "!updatedformat!garbage");
+    QVector<int> cards;
+    for (int i = 0; i < 78; ++i)
+        cards << i;
+    base.write("missing-picture.reading", ReadingFile::write(78, "Three", cards, QVector<bool>(78), {0, 1, 2}, ""));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", base.file("config"));
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    for (const auto &[reading, message] :
+         {std::pair {"damaged.reading", "Could not read from file."}, std::pair {"missing-picture.reading", "no readable picture"}}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationDirPath() + "/sorvel",
+                {"--base", base.path(), "--export", "odt", base.file(reading), "--out", base.file("out.odt")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_NE(p.exitCode(), 0) << reading;
+        EXPECT_TRUE(p.readAllStandardError().contains(message)) << reading;
+        EXPECT_FALSE(QFile::exists(base.file("out.odt"))) << reading;
+    }
+}
+
+} // namespace

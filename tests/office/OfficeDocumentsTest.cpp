@@ -1,0 +1,216 @@
+// The documents as LibreOffice reads them: a fixed reading exported from the
+// command line as .doc and .odt, converted headless to flat OpenDocument, and
+// checked for its texts in order, the format of each kind of block, and its
+// pictures.
+#include "TestSupport.h"
+
+#include "core/files/ReadingFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TextFormat {
+    QString colour;
+    QString size;
+    QString weight;
+};
+
+struct Paragraph {
+    QString text;
+    TextFormat format;
+};
+
+struct FlatDocument {
+    QVector<Paragraph> paragraphs;
+    int images = 0;
+};
+
+// Reads a flat OpenDocument text: every paragraph's text and the format its
+// style chain (and a first span, where the import put the format there) gives it.
+FlatDocument readFlat(const QByteArray &xml)
+{
+    struct Style {
+        QString parent;
+        TextFormat own;
+    };
+    QHash<QString, Style> styles;
+    TextFormat defaults;
+    FlatDocument doc;
+    QXmlStreamReader r(xml);
+    QString currentStyle;
+    bool inDefault = false;
+    Paragraph *paragraph = nullptr;
+    int depth = 0;
+    QString spanStyle;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const QString name = r.qualifiedName().toString();
+            const auto a = r.attributes();
+            if (name == "style:style") {
+                currentStyle = a.value("style:name").toString();
+                styles[currentStyle].parent = a.value("style:parent-style-name").toString();
+            } else if (name == "style:default-style" && a.value("style:family") == QLatin1String("paragraph")) {
+                inDefault = true;
+            } else if (name == "style:text-properties") {
+                TextFormat &f = inDefault ? defaults : styles[currentStyle].own;
+                if (a.hasAttribute("fo:color"))
+                    f.colour = a.value("fo:color").toString();
+                if (a.hasAttribute("fo:font-size"))
+                    f.size = a.value("fo:font-size").toString();
+                if (a.hasAttribute("fo:font-weight"))
+                    f.weight = a.value("fo:font-weight").toString();
+            } else if ((name == "text:p" || name == "text:h") && !paragraph) {
+                doc.paragraphs.append(Paragraph {});
+                paragraph = &doc.paragraphs.last();
+                paragraph->format.colour = a.value("text:style-name").toString(); // resolved below
+                depth = 0;
+                spanStyle.clear();
+            } else if (name == "text:span" && paragraph && spanStyle.isEmpty()) {
+                spanStyle = a.value("text:style-name").toString();
+            } else if (name == "draw:image") {
+                ++doc.images;
+            } else if (name == "text:s" && paragraph) {
+                paragraph->text += QLatin1Char(' ');
+            }
+            if (paragraph)
+                ++depth;
+        } else if (r.isEndElement()) {
+            const QString name = r.qualifiedName().toString();
+            if (name == "style:style")
+                currentStyle.clear();
+            if (name == "style:default-style")
+                inDefault = false;
+            if (paragraph && --depth == 0) {
+                // Resolve: the span's style over the paragraph's chain over the defaults.
+                auto resolve = [&](QString style) {
+                    TextFormat f;
+                    for (int guard = 0; !style.isEmpty() && guard < 20; ++guard) {
+                        const Style &s = styles.value(style);
+                        if (f.colour.isEmpty())
+                            f.colour = s.own.colour;
+                        if (f.size.isEmpty())
+                            f.size = s.own.size;
+                        if (f.weight.isEmpty())
+                            f.weight = s.own.weight;
+                        style = s.parent;
+                    }
+                    return f;
+                };
+                TextFormat f = resolve(spanStyle);
+                const TextFormat p = resolve(paragraph->format.colour);
+                if (f.colour.isEmpty())
+                    f.colour = p.colour.isEmpty() ? defaults.colour : p.colour;
+                if (f.size.isEmpty())
+                    f.size = p.size.isEmpty() ? defaults.size : p.size;
+                if (f.weight.isEmpty())
+                    f.weight = p.weight.isEmpty() ? defaults.weight : p.weight;
+                paragraph->format = f;
+                paragraph = nullptr;
+            }
+        } else if (r.isCharacters() && paragraph) {
+            paragraph->text += r.text().toString();
+        }
+    }
+    return doc;
+}
+
+QString run(const QString &program, const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(180000))
+        return QStringLiteral("timed out");
+    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+}
+
+class OfficeDocuments : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(OfficeDocuments, LibreOfficeReadsTheTextsFormatsAndPictures)
+{
+    const QString shipped = QString::fromUtf8(qgetenv("SORVEL_SHIPPED_BASE"));
+    if (shipped.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    ASSERT_FALSE(soffice.isEmpty()) << "LibreOffice Writer is not installed";
+    const QString format = GetParam();
+
+    TempBase work;
+    // A fixed reading of "Three Cards": The Fool reversed, The Magician, The High Priestess.
+    QVector<int> cards;
+    QVector<bool> reversed;
+    for (int i = 0; i < 78; ++i) {
+        cards << i;
+        reversed << (i == 0);
+    }
+    work.write("fixed.reading", ReadingFile::write(78, "Three Cards", cards, reversed, {0, 1, 2}, "A note"));
+    // The stored print settings: every part of the report, in English.
+    work.write("config/Kerrowan/Vadir.conf",
+               "[General]\nlanguage=English\nDeckName=Velmora\nprintview=yes\nprintschema=no\nprintbigcards=yes\n"
+               "printexpl=yes\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", work.file("config"));
+    env.remove("DISPLAY");
+    const QString document = work.file("fixed." + format);
+    ASSERT_EQ(run(QCoreApplication::applicationDirPath() + "/sorvel",
+                  {"--base", shipped, "--export", format, work.file("fixed.reading"), "--out", document}, env),
+              QString());
+    ASSERT_TRUE(QFile::exists(document));
+
+    QProcessEnvironment office = QProcessEnvironment::systemEnvironment();
+    office.insert("HOME", work.file("home")); // a profile of its own
+    ASSERT_EQ(run(soffice, {"--headless", "--norestore", "--convert-to", "fodt", "--outdir", work.file("flat"), document},
+                  office),
+              QString());
+    QFile flat(work.file("flat/fixed.fodt"));
+    ASSERT_TRUE(flat.open(QIODevice::ReadOnly));
+    const FlatDocument doc = readFlat(flat.readAll());
+
+    // The blocks in order, with their formats.
+    const QString green = format == "doc" ? "#008000" : "#007800";
+    const struct {
+        const char *startsWith;
+        const char *colour;
+        const char *size;
+        bool bold;
+    } expected[] = {
+        {"Three Cards (", "#0000ff", "16pt", true},
+        {"1. The past", "#000000", "12pt", true},
+        {"0. The Fool (reversed)", "", "12pt", true},
+        {"Turned upside down, the Fool", "#000000", "10pt", false},
+        {"2. The present", "#000000", "12pt", true},
+        {"I. The Magician", "", "12pt", true},
+        {"3. The future", "#000000", "12pt", true},
+        {"II. The High Priestess", "", "12pt", true},
+    };
+    int at = 0;
+    for (const auto &e : expected) {
+        while (at < doc.paragraphs.size() && !doc.paragraphs[at].text.trimmed().startsWith(QString::fromUtf8(e.startsWith)))
+            ++at;
+        ASSERT_LT(at, doc.paragraphs.size()) << "missing or out of order: " << e.startsWith;
+        const TextFormat &f = doc.paragraphs[at].format;
+        const QString colour = *e.colour ? QString::fromLatin1(e.colour) : green;
+        // Black may be left to the default.
+        if (!(colour == "#000000" && f.colour.isEmpty())) {
+            EXPECT_EQ(f.colour.toLower(), colour) << e.startsWith;
+        }
+        EXPECT_EQ(f.size, e.size) << e.startsWith;
+        EXPECT_EQ(f.weight == "bold", e.bold) << e.startsWith << " weight " << f.weight.toStdString();
+    }
+    // The spread picture and the three cards, embedded.
+    EXPECT_EQ(doc.images, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OfficeDocuments, ::testing::Values("doc", "odt"));
+
+} // namespace
