@@ -9,6 +9,8 @@
 #include "core/session/Session.h"
 #include "core/spreads/SpreadLayout.h"
 
+#include "BenchSupport.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
@@ -16,44 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <jpeglib.h>
 #include <vector>
-
-namespace {
-
-double nowMs()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) * 1e3 + ts.tv_nsec / 1e6;
-}
-
-void decodeWithLibjpeg(const QByteArray &data)
-{
-    jpeg_decompress_struct info {};
-    jpeg_error_mgr err {};
-    info.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), data.size());
-    jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
-    std::vector<unsigned char> row(info.output_width * info.output_components);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW r = row.data();
-        jpeg_read_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -92,12 +57,12 @@ int main(int argc, char *argv[])
     }
     std::vector<double> floor, html, doc, odt;
     for (int run = 0; run < 5; ++run) {
-        double t = nowMs();
+        double t = bench::wallMs();
         for (const QByteArray &j : jpegs)
-            decodeWithLibjpeg(j);
-        floor.push_back(nowMs() - t);
+            bench::decodeWithLibjpeg(j);
+        floor.push_back(bench::wallMs() - t);
         for (auto format : {ReportFiles::Format::Html, ReportFiles::Format::WordProcessor, ReportFiles::Format::OfficeSuite}) {
-            t = nowMs();
+            t = bench::wallMs();
             const ReadingReport report = buildReport(session, reading, QStringLiteral("today"), 1920);
             const QString path = out.filePath(QStringLiteral("report") + ReportFiles::extension(format));
             if (!ReportFiles::writeDocument(report, format, out.path(), path, 96)) {
@@ -105,14 +70,14 @@ int main(int argc, char *argv[])
                 return 1;
             }
             (format == ReportFiles::Format::Html ? html : format == ReportFiles::Format::WordProcessor ? doc : odt)
-                .push_back(nowMs() - t);
+                .push_back(bench::wallMs() - t);
         }
     }
-    const double f = median(floor);
+    const double f = bench::median(floor);
     std::printf("decoding the 79 pictures with libjpeg-turbo alone: %.1f ms\n", f);
     for (const auto &[name, v] : {std::pair {"HTML page", html}, std::pair {"word-processor document", doc},
                                   std::pair {"office-suite document", odt}})
-        std::printf("%s of a 79-position reading: %.1f ms, ratio %.2f (goal: at most 3.00)\n", name, median(v),
-                    median(v) / f);
+        std::printf("%s of a 79-position reading: %.1f ms, ratio %.2f (goal: at most 3.00)\n", name, bench::median(v),
+                    bench::median(v) / f);
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include "BenchSupport.h"
+
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -14,43 +16,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <jpeglib.h>
 #include <vector>
 
 namespace {
-
-double cpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + ts.tv_nsec / 1e9;
-}
-
-// Plain libjpeg-turbo: the whole picture, nothing else.
-void decodeWithLibjpeg(const QByteArray &data)
-{
-    jpeg_decompress_struct info {};
-    jpeg_error_mgr err {};
-    info.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), data.size());
-    jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
-    std::vector<unsigned char> row(info.output_width * info.output_components);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW r = row.data();
-        jpeg_read_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-}
-
-double medianOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 int shuffleBench(TableWindow &table)
 {
@@ -60,11 +28,11 @@ int shuffleBench(TableWindow &table)
     double cpuStart = 0;
     QTimer::singleShot(2000, &table, [&table] { table.stopButton()->click(); });
     wall.start();
-    cpuStart = cpuSeconds();
+    cpuStart = bench::cpuSeconds();
     table.shuffleButton()->click();
     while (table.reading().shuffling)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double cpu = cpuSeconds() - cpuStart;
+    const double cpu = bench::cpuSeconds() - cpuStart;
     const double seconds = wall.nsecsElapsed() / 1e9;
     std::printf("shuffle: %.2f s of animation used %.3f s of CPU: %.1f %% of one core (goal: at most 10 %%)\n",
                 seconds, cpu, 100.0 * cpu / seconds);
@@ -85,7 +53,7 @@ int cardViewBench(TableWindow &table)
     for (int i = 0; i < 40; ++i) {
         QElapsedTimer t;
         t.start();
-        decodeWithLibjpeg(jpeg);
+        bench::decodeWithLibjpeg(jpeg);
         floor.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
@@ -97,7 +65,7 @@ int cardViewBench(TableWindow &table)
         }
         view.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double f50 = medianOf(floor), b50 = medianOf(built), v50 = medianOf(view);
+    const double f50 = bench::median(floor), b50 = bench::median(built), v50 = bench::median(view);
     std::printf("card view: ready (picture decoded, text loaded, laid out) in %.2f ms, libjpeg alone %.2f ms: "
                 "ratio %.2f (goal: at most 2.00)\n",
                 b50, f50, b50 / f50);

@@ -4,6 +4,7 @@
 #include "core/files/ReadingFile.h"
 #include "core/reading/Reading.h"
 #include "core/reading/ReadingEngine.h"
+#include "core/reading/StepQueue.h"
 #include "core/session/Session.h"
 
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <QLocale>
 
 #include <cstdio>
-#include <deque>
 
 namespace {
 
@@ -34,19 +34,7 @@ public:
     void drawShuffleFrame(QPoint) override {}
     void wipeTable(Step then) override { after(0, std::move(then)); }
     void animateCut(int, Step then) override { after(0, std::move(then)); }
-    void after(int, Step step) override
-    {
-        m_steps.push_back(std::move(step));
-        if (m_running)
-            return;
-        m_running = true;
-        while (!m_steps.empty()) {
-            Step next = std::move(m_steps.front());
-            m_steps.pop_front();
-            next();
-        }
-        m_running = false;
-    }
+    void after(int, Step step) override { m_steps.run(std::move(step)); }
     void stopAnimations() override {}
     void cardLeftTable(QRect) override {}
     void showPositionBack(int) override {}
@@ -76,8 +64,7 @@ private:
         if (error.isEmpty())
             error = text;
     }
-    std::deque<Step> m_steps;
-    bool m_running = false;
+    StepQueue m_steps;
 };
 
 int fail(const QString &message)

@@ -54,36 +54,31 @@ SpreadEditorPlugin::Outcome SpreadEditorPlugin::run(const Call &call, const char
         t.hint.toUtf8(), t.proposedName.toUtf8()};
     const QByteArray moreTexts[SorvelSpreadEditorMoreTextCount] = {t.snapToGrid.toUtf8(), t.writeFailed.toUtf8(),
                                                                    t.spreadUnreadable.toUtf8()};
-    bool result = false;
-    if (callA) {
-        SorvelSpreadEditorRecordA record {};
+    // The fields both records share, in the Part's order.
+    auto fill = [&](auto &record) {
         record.size = sizeof record;
         record.version = SORVEL_SPREAD_EDITOR_VERSION;
         record.tableColour = call.setup.tableColour;
         record.spreadName = spreadName.constData();
         record.baseDir = baseDir.constData();
-        for (int i = 0; i < SorvelSpreadEditorTextCount; ++i)
-            record.texts[i] = texts[i].constData();
         record.creating = call.setup.creating;
         record.wideTable = call.setup.wideTable;
         record.viewWidth = call.setup.viewSize.width();
         record.viewHeight = call.setup.viewSize.height();
         record.mainWindow = call.mainWindow;
+    };
+    bool result = false;
+    if (callA) {
+        SorvelSpreadEditorRecordA record {};
+        fill(record);
+        for (int i = 0; i < SorvelSpreadEditorTextCount; ++i)
+            record.texts[i] = texts[i].constData();
         for (int i = 0; i < SorvelSpreadEditorMoreTextCount; ++i)
             record.moreTexts[i] = moreTexts[i].constData();
         result = callA(&record);
     } else {
         SorvelSpreadEditorRecord record {};
-        record.size = sizeof record;
-        record.version = SORVEL_SPREAD_EDITOR_VERSION;
-        record.tableColour = call.setup.tableColour;
-        record.spreadName = spreadName.constData();
-        record.baseDir = baseDir.constData();
-        record.creating = call.setup.creating;
-        record.wideTable = call.setup.wideTable;
-        record.viewWidth = call.setup.viewSize.width();
-        record.viewHeight = call.setup.viewSize.height();
-        record.mainWindow = call.mainWindow;
+        fill(record);
         result = callOld(&record);
     }
     library.unload();

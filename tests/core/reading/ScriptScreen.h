@@ -6,6 +6,7 @@
 #include "core/reading/Reading.h"
 #include "core/reading/ReadingEngine.h"
 #include "core/reading/ReadingScreen.h"
+#include "core/reading/StepQueue.h"
 #include "core/session/Session.h"
 
 #include <QSettings>
@@ -62,18 +63,10 @@ public:
     void after(int, Step step) override
     {
         ++waits;
-        m_steps.push_back(std::move(step));
-        if (m_running)
-            return;
-        m_running = true;
-        while (!m_steps.empty()) {
-            Step next = std::move(m_steps.front());
-            m_steps.pop_front();
+        m_steps.run(std::move(step), [this] {
             if (onWait)
                 onWait();
-            next();
-        }
-        m_running = false;
+        });
     }
     void stopAnimations() override {}
     void cardLeftTable(QRect) override {}
@@ -105,8 +98,7 @@ public:
     void optionsChanged() override { ++optionChanges; }
 
 private:
-    std::deque<Step> m_steps;
-    bool m_running = false;
+    StepQueue m_steps;
 };
 
 // Interface texts that name themselves: entry N reads "tN".
