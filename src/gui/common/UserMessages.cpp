@@ -1,6 +1,7 @@
 #include "gui/common/UserMessages.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@ std::function<bool(const QString &)> openHook;
 std::function<QString(const QString &)> fileHook;
 std::function<void(const QString &, const QString &)> errorHook;
 std::function<SaveFirst(const QString &)> saveFirstHook;
+std::function<std::optional<QColor>(const QColor &)> colourHook;
 
 const QString ReadingFilter = QStringLiteral("Reading files (*.reading)");
 
@@ -88,6 +90,16 @@ SaveFirst askSaveFirst(QWidget *parent, const QString &question, const QString &
     return answer == QMessageBox::No ? SaveFirst::Discard : SaveFirst::Cancel;
 }
 
+std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial)
+{
+    if (colourHook)
+        return colourHook(initial);
+    const QColor chosen = QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
 bool ask(QWidget *parent, const QString &text, const QString &caption)
 {
     if (askHook)
@@ -107,6 +119,7 @@ void setAskHook(std::function<bool(const QString &)> hook) { askHook = std::move
 void setOpenHook(std::function<bool(const QString &)> hook) { openHook = std::move(hook); }
 void setFileHook(std::function<QString(const QString &)> hook) { fileHook = std::move(hook); }
 void setErrorHook(std::function<void(const QString &, const QString &)> hook) { errorHook = std::move(hook); }
+void setColourHook(std::function<std::optional<QColor>(const QColor &)> hook) { colourHook = std::move(hook); }
 void setSaveFirstHook(std::function<SaveFirst(const QString &)> hook) { saveFirstHook = std::move(hook); }
 
 } // namespace UserMessages

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <QColor>
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -13,6 +16,10 @@ namespace UserMessages {
 void show(QWidget *parent, const QString &text, const QString &caption = QStringLiteral("Sorvel"));
 // A failure, with the warning icon; file, when given, is named under the text.
 void showError(QWidget *parent, const QString &text, const QString &file = {});
+
+// The desktop's colour dialog, full open, starting at `initial`; nothing when cancelled.
+std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial);
+void setColourHook(std::function<std::optional<QColor>(const QColor &initial)> hook);
 
 // Before a complete, unsaved reading leaves the table: save it, let it go, or stay.
 enum class SaveFirst { Save, Discard, Cancel };

@@ -26,6 +26,14 @@ public:
         m_picture = QImage();
         update();
     }
+    // The table colour changed: a blank card takes it, a card keeps its picture.
+    void setGround(const QColor &ground)
+    {
+        m_ground = ground;
+        if (m_picture.isNull())
+            update();
+    }
+    bool isBlank() const { return m_picture.isNull(); }
     void setPicture(const QImage &picture)
     {
         m_picture = picture;

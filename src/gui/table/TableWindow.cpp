@@ -22,6 +22,7 @@
 #include "core/spreads/SpreadLayout.h"
 #include "core/spreads/SpreadList.h"
 #include "gui/output/PrintSettingsDialog.h"
+#include "gui/settings/ImageSettingsDialog.h"
 #include "gui/spreads/SpreadEditorDialog.h"
 #include "gui/spreads/SpreadSelectionDialog.h"
 #include "gui/table/AboutDialog.h"
@@ -118,23 +119,18 @@ TableWindow::~TableWindow() = default;
 void TableWindow::buildMenu()
 {
     // Each item keeps its interface text; applyCaptions sets the captions.
-    auto item = [this](QMenu *menu, const char *name, Text caption, const QKeySequence &key,
-                       void (TableWindow::*command)()) {
+    auto plain = [](QMenu *menu, const char *name, Text caption, const QKeySequence &key) {
         QAction *a = menu->addAction(QString());
         a->setObjectName(QLatin1String(name));
         a->setData(int(caption));
         if (!key.isEmpty())
             a->setShortcut(key);
-        connect(a, &QAction::triggered, this, command);
         return a;
     };
-    auto unwired = [](QMenu *menu, const char *name, Text caption, const QKeySequence &key) {
-        // Commands that come with later work exist in the menu and do nothing yet.
-        QAction *a = menu->addAction(QString());
-        a->setObjectName(QLatin1String(name));
-        a->setData(int(caption));
-        if (!key.isEmpty())
-            a->setShortcut(key);
+    auto item = [this, plain](QMenu *menu, const char *name, Text caption, const QKeySequence &key,
+                              void (TableWindow::*command)()) {
+        QAction *a = plain(menu, name, caption, key);
+        connect(a, &QAction::triggered, this, command);
         return a;
     };
     QMenuBar *bar = menuBar();
@@ -146,7 +142,7 @@ void TableWindow::buildMenu()
     item(m_readingsMenu, "input", Text::InputItem, Qt::Key_F8, &TableWindow::enterReadingByHand);
     item(m_readingsMenu, "print", Text::PrintItem, QKeySequence(Qt::CTRL | Qt::Key_P), &TableWindow::print);
     m_readingsMenu->addSeparator();
-    connect(unwired(m_readingsMenu, "exit", Text::ExitItem, {}), &QAction::triggered, this, &QWidget::close);
+    connect(plain(m_readingsMenu, "exit", Text::ExitItem, {}), &QAction::triggered, this, &QWidget::close);
 
     QAction *startReading = bar->addAction(QString());
     startReading->setObjectName(QStringLiteral("startReading"));
@@ -159,8 +155,9 @@ void TableWindow::buildMenu()
 
     m_viewMenu = bar->addMenu(QString());
     item(m_viewMenu, "toggleSpreadView", Text::ToggleSpreadViewItem, Qt::Key_Delete, &TableWindow::toggleSpreadView);
-    unwired(m_viewMenu, "backgroundColour", Text::BackgroundColourItem, QKeySequence(Qt::CTRL | Qt::Key_B));
-    unwired(m_viewMenu, "defaultBackground", Text::DefaultBackgroundItem, {});
+    item(m_viewMenu, "backgroundColour", Text::BackgroundColourItem, QKeySequence(Qt::CTRL | Qt::Key_B),
+         &TableWindow::chooseTableColour);
+    item(m_viewMenu, "defaultBackground", Text::DefaultBackgroundItem, {}, &TableWindow::restoreDefaultTableColour);
     item(m_viewMenu, "showSpreadTips", Text::ShowSpreadTipsItem, QKeySequence(Qt::CTRL | Qt::Key_T),
          &TableWindow::toggleSpreadTips)
         ->setCheckable(true);
@@ -180,7 +177,8 @@ void TableWindow::buildMenu()
     item(m_optionsMenu, "cutInThreePiles", Text::CutInThreePilesItem, {}, &TableWindow::toggleCutInThreePiles)
         ->setCheckable(true);
     m_optionsMenu->addSeparator();
-    unwired(m_optionsMenu, "imageSettings", Text::ImageSettingsItem, QKeySequence(Qt::CTRL | Qt::Key_I));
+    item(m_optionsMenu, "imageSettings", Text::ImageSettingsItem, QKeySequence(Qt::CTRL | Qt::Key_I),
+         &TableWindow::editImageSettings);
     item(m_optionsMenu, "language", Text::Language, QKeySequence(Qt::CTRL | Qt::Key_L), &TableWindow::chooseLanguage);
 
     m_helpMenu = bar->addMenu(QString());
@@ -931,6 +929,43 @@ void TableWindow::showHelp()
     }
     if (help.isEmpty() || !UserMessages::openWithDesktop(help))
         showMessage(m_session.texts.at(Text::NoHelpInstalled));
+}
+
+void TableWindow::chooseTableColour()
+{
+    const QColor initial = m_lastChosenColour.isValid() ? m_lastChosenColour : tableColour();
+    const auto chosen = UserMessages::chooseColour(this, initial);
+    if (!chosen)
+        return;
+    if (!chosen->isValid()) {
+        showError(QStringLiteral("Could not load standard Color dialog."));
+        return;
+    }
+    m_lastChosenColour = *chosen;
+    // Stored as 0x00BBGGRR, as the settings have always held it.
+    setTableColour(qint32(chosen->red() | chosen->green() << 8 | chosen->blue() << 16));
+}
+
+void TableWindow::restoreDefaultTableColour()
+{
+    // The colour dialog keeps the colour last chosen in it.
+    setTableColour(Settings::DefaultTableColour);
+}
+
+void TableWindow::setTableColour(qint32 colour)
+{
+    m_session.settings.tableColour = colour;
+    updateStatusLabel();
+    // Positions that hold a card keep it; the blank ones take the colour.
+    for (PositionImage *image : std::as_const(m_positionImages))
+        image->setGround(tableColour());
+    update();
+}
+
+void TableWindow::editImageSettings()
+{
+    ImageSettingsDialog dialog(m_session.settings, m_session.texts, this);
+    dialog.exec();
 }
 
 void TableWindow::print()

@@ -51,6 +51,9 @@ public:
     void chooseLanguage();
     void createSpread();
     void print();
+    void chooseTableColour();
+    void restoreDefaultTableColour();
+    void editImageSettings();
     // Writes the reading's document of this format in Temp and hands it to the
     // desktop; its path, or nothing when it could not be written.
     QString writeDocument(PrintFormat format);
@@ -144,6 +147,7 @@ private:
     void updateStatusLabel();
     void paintTable(QPainter &p);
     QColor tableColour() const;
+    void setTableColour(qint32 colour);
     // The spread dialog for a reading or for manual input; false when cancelled.
     bool chooseSpread(bool forManualInput);
     void enlargeSpreadView();
@@ -179,6 +183,7 @@ private:
     CommentsDialog *m_commentsWindow = nullptr;
     QPointer<HelpDialog> m_helpWindow;
     QString m_spreadEditorPath = SpreadEditorPlugin::defaultPath();
+    QColor m_lastChosenColour; // where the colour dialog opens next
     QImage m_largeBack;
     QImage m_smallBack;
     QString m_helpFile;
