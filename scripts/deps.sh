@@ -1,7 +1,8 @@
 # Installs the Debian packages that building, running and testing need.
 # Sourced by run.sh and test.sh.
 SORVEL_PACKAGES="g++ cmake ninja-build ccache pkg-config qt6-base-dev libjpeg62-turbo-dev libzip-dev libgtest-dev \
-xvfb xauth fonts-dejavu-core procps clang libclang-rt-14-dev"
+xvfb xauth fonts-dejavu-core procps clang libclang-rt-14-dev \
+qt6-translations-l10n"
 
 # What the tests need besides: LibreOffice reads the documents back.
 SORVEL_TEST_PACKAGES="libreoffice-writer-nogui"

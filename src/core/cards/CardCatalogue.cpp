@@ -93,7 +93,7 @@ const QStringList &amberluneTitles()
             QStringLiteral("XIV. Temperance"), QStringLiteral("XV. The Devil"),
             QStringLiteral("XVI. The Tower"), QStringLiteral("XVII. The Star"),
             QStringLiteral("XVIII. The Moon"), QStringLiteral("XIX. The Sun"),
-            QStringLiteral("XX. Judgement"), QStringLiteral("XXI. The World"),
+            QStringLiteral("XX. Judgment"), QStringLiteral("XXI. The World"),
         };
         static const char *const suits[] = {"Wands", "Cups", "Swords", "Pentacles"};
         static const char *const ranks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
@@ -109,17 +109,25 @@ const QStringList &amberluneTitles()
 }
 
 void setTitles(QStringList &titles, const DataFolders &folders, const QString &language, bool hasExtraCard,
-               bool strengthIsEleven, bool newAgeCourtNames)
+               bool strengthIsEleven, bool newAgeCourtNames, const QString &extraCardTitle)
 {
-    if (hasExtraCard) {
+    QString path = folders.cardTitles(language);
+    const bool ownTitles = QFileInfo::exists(path) && language != QLatin1String("English");
+    if (hasExtraCard && !ownTitles) {
         titles = amberluneTitles();
         return;
     }
-    QString path = folders.cardTitles(language);
+    if (hasExtraCard) {
+        // The 79-card deck numbers Strength VIII and names its court cards traditionally.
+        strengthIsEleven = false;
+        newAgeCourtNames = false;
+    }
     if (!QFileInfo::exists(path))
         path = folders.cardTitles(QStringLiteral("English"));
     const QByteArray bytes = FileIO::readWholeFile(path);
     applyCardsLng(titles, TextCodec::decode(bytes, language), strengthIsEleven, newAgeCourtNames);
+    if (hasExtraCard)
+        titles[Card::ExtraCard] = extraCardTitle;
 }
 
 int cardAtDisplayPlace(int place, bool strengthIsEleven)

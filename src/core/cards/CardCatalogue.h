@@ -39,10 +39,12 @@ void applyCardsLng(QStringList &titles, const QString &text, bool strengthIsElev
 // The built-in titles of the 79-card deck "Amberlune".
 const QStringList &amberluneTitles();
 
-// Loads the titles for the current deck and language: the built-in list for a
-// deck with a 79th card, else Cards.lng of the language, else of English.
+// Loads the titles for the current deck and language: Cards.lng of the language,
+// else of English. A deck with a 79th card has its own English titles; under
+// another language with its own Cards.lng it takes that pack's traditional
+// titles and extraCardTitle for the 79th.
 void setTitles(QStringList &titles, const DataFolders &folders, const QString &language, bool hasExtraCard,
-               bool strengthIsEleven, bool newAgeCourtNames);
+               bool strengthIsEleven, bool newAgeCourtNames, const QString &extraCardTitle);
 
 // Card lists show Justice and Strength in each other's place while Strength is XI.
 int cardAtDisplayPlace(int place, bool strengthIsEleven);

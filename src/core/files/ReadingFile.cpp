@@ -131,6 +131,20 @@ std::optional<SpreadMatch> findSpread(const QStringList &spreadNames, const QByt
                 return SpreadMatch {i, candidate};
         }
     }
+    // Readings saved before two shipped spreads were renamed still open.
+    const std::pair<const char *, const char *> renamed[] = {
+        {"Год вперёд", "Прогноз на год"},
+        {"Семикарточный эллипс", "Арка из семи карт"},
+    };
+    for (const QString &candidate : TextCodec::candidateDecodings(storedName)) {
+        for (const auto &[before, now] : renamed) {
+            if (candidate != QString::fromUtf8(before))
+                continue;
+            const qsizetype i = spreadNames.indexOf(QString::fromUtf8(now));
+            if (i >= 0)
+                return SpreadMatch {int(i), spreadNames[i]};
+        }
+    }
     return std::nullopt;
 }
 

@@ -120,6 +120,24 @@ enum class Text : int {
     DontAskAgain = 141,
     SnapToGrid = 142,
     SpreadEditorMissing = 143,
+    CouldNotRead = 144,
+    NoSuchFile = 145,
+    CouldNotWrite = 146,
+    SpreadCompletedShort = 147,
+    SelectNextSignificator = 148,
+    ColourDialogFailed = 149,
+    NoDecksFound = 150,
+    NoDecksHint = 151,
+    ReadingFilesFilter = 152,
+    SelectCardCaption = 153,
+    SignificatorCheckBox = 154,
+    AddPositionHint = 155,
+    DeletePositionHint = 156,
+    PositionExplanationHint = 157,
+    SaveSpreadHint = 158,
+    ExtraCardTitle = 159,
+    // One past the last text; a pack that has it all has this many lines.
+    TextCount = 160,
 };
 
 // The first text that older packs do not have.

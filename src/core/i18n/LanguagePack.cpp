@@ -75,4 +75,14 @@ QString helpToOpen(const DataFolders &folders, const QString &language)
     return {};
 }
 
+QLocale localeOf(const QString &language)
+{
+    for (int l = QLocale::C + 1; l <= QLocale::LastLanguage; ++l) {
+        const auto candidate = QLocale::Language(l);
+        if (QLocale::languageToString(candidate).compare(language, Qt::CaseInsensitive) == 0)
+            return QLocale(candidate);
+    }
+    return QLocale::c();
+}
+
 } // namespace LanguagePack

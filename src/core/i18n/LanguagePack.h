@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -31,5 +32,9 @@ QString chooseHelpFile(const DataFolders &folders, const QString &language, cons
 // What F1 opens: the pack's HTML help, shown in the program's help window,
 // else its Vadir.chm for the desktop; empty when the language has neither.
 QString helpToOpen(const DataFolders &folders, const QString &language);
+
+// The locale a pack is for: packs are named by the language's English name
+// ("Russian"); C when no language has that name.
+QLocale localeOf(const QString &language);
 
 } // namespace LanguagePack

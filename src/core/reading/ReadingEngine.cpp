@@ -15,10 +15,6 @@
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-// Not in the packs: older packs have no line for them.
-const QString SpreadCompletedPrompt = QStringLiteral("Spread completed");
-const QString NextSignificatorPrompt = QStringLiteral("Click the card-significator to select it");
-const QString DamagedFileMessage = QStringLiteral("Could not read from file.");
 
 // The shuffle: exchanges per frame, the wait between frames, and the ellipse
 // the flying card follows.
@@ -129,10 +125,10 @@ void ReadingEngine::refreshPrompt()
         m_screen.setPrompt(texts.at(Text::ManualInputPrompt));
         return;
     case Prompt::SpreadCompleted:
-        m_screen.setPrompt(SpreadCompletedPrompt);
+        m_screen.setPrompt(texts.at(Text::SpreadCompletedShort));
         return;
     case Prompt::NextSignificator:
-        m_screen.setPrompt(NextSignificatorPrompt);
+        m_screen.setPrompt(texts.at(Text::SelectNextSignificator));
         return;
     case Prompt::ReadingOpened:
         m_screen.setPrompt(texts.at(Text::ReadingOpenedPrompt));
@@ -753,7 +749,7 @@ void ReadingEngine::openReading(const QByteArray &fileBytes, const QString &file
     const QByteArray data = ReadingFile::readBlocks(fileBytes);
     const auto head = data.isEmpty() ? std::nullopt : ReadingFile::readHead(data, language);
     if (!head) {
-        m_screen.showError(DamagedFileMessage, fileName);
+        m_screen.showError(m_session.texts.at(Text::CouldNotRead), fileName);
         return;
     }
     const auto listed = ReadingFile::findSpread(m_session.spreadNames, head->spreadName);
@@ -769,7 +765,7 @@ void ReadingEngine::openReading(const QByteArray &fileBytes, const QString &file
     }
     const auto fileDeck = ReadingFile::readDeck(head->rest, head->deckSize);
     if (!fileDeck) {
-        m_screen.showError(DamagedFileMessage, fileName);
+        m_screen.showError(m_session.texts.at(Text::CouldNotRead), fileName);
         return;
     }
 
@@ -784,7 +780,7 @@ void ReadingEngine::openReading(const QByteArray &fileBytes, const QString &file
     SpreadLayout::layOut(spread, m_screen.tableSize().width());
     const auto positions = ReadingFile::readPositions(fileDeck->rest, spread.positionCount());
     if (!positions) {
-        m_screen.showError(DamagedFileMessage, fileName);
+        m_screen.showError(m_session.texts.at(Text::CouldNotRead), fileName);
         return;
     }
     // The file's deck size decides between Major Arcana only and the whole deck;
@@ -802,7 +798,7 @@ void ReadingEngine::openReading(const QByteArray &fileBytes, const QString &file
     for (int card : positions->cards) {
         // A card in no slot takes the spare slot after the cards in play; with 79 in play there is none.
         if (!laidOut.contains(card) && deckSize >= Card::Count) {
-            m_screen.showError(DamagedFileMessage, fileName);
+            m_screen.showError(m_session.texts.at(Text::CouldNotRead), fileName);
             return;
         }
     }

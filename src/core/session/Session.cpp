@@ -37,7 +37,8 @@ bool endSession(const Session &session, QSettings &store)
 void reloadCardTitles(Session &session)
 {
     CardCatalogue::setTitles(session.cardTitles, session.folders, session.settings.language, session.hasExtraCard,
-                             session.settings.strengthIsEleven, session.settings.newAgeCourtNames);
+                             session.settings.strengthIsEleven, session.settings.newAgeCourtNames,
+                             session.texts.at(Text::ExtraCardTitle));
 }
 
 void applyDeckChoice(Session &session, const DeckChoice &choice)

@@ -14,7 +14,7 @@ QStringList orderSpreadNames(const QStringList &names)
     }
     QStringList ordered;
     const std::pair<QString, QString> leading[] = {
-        {QStringLiteral("Seven Cards Ellipse"), QString::fromUtf8("Семикарточный эллипс")},
+        {QStringLiteral("Seven Cards Ellipse"), QString::fromUtf8("Арка из семи карт")},
         {QStringLiteral("Relationship"), QString::fromUtf8("Отношения")},
         {QStringLiteral("Question"), QString::fromUtf8("Вопрос")},
     };
@@ -30,4 +30,31 @@ QStringList orderSpreadNames(const QStringList &names)
     }
     ordered.append(displayOrder(rest));
     return ordered;
+}
+
+namespace {
+
+QChar::Script firstLetterScript(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isLetter())
+            return c.script();
+    }
+    return QChar::Script_Unknown;
+}
+
+} // namespace
+
+QStringList interfaceLanguageFirst(const QStringList &ordered, const QString &interfaceSample)
+{
+    const QChar::Script wanted = firstLetterScript(interfaceSample);
+    if (wanted == QChar::Script_Unknown)
+        return ordered;
+    QStringList first;
+    QStringList rest;
+    for (const QString &name : ordered) {
+        const QChar::Script script = firstLetterScript(name);
+        (script == wanted || script == QChar::Script_Unknown ? first : rest).append(name);
+    }
+    return first + rest;
 }

@@ -17,7 +17,7 @@ CardSelectionDialog::CardSelectionDialog(const Session &session, const CardSelec
     , m_session(session)
     , m_cards(request.cards)
 {
-    setWindowTitle(request.caption.isEmpty() ? QStringLiteral("Select card") : request.caption);
+    setWindowTitle(request.caption.isEmpty() ? session.texts.at(Text::SelectCardCaption) : request.caption);
     setFixedSize(380, 340);
     m_cardList = new QListWidget(this);
     m_cardList->setGeometry(16, 16, 168, 257);

@@ -95,7 +95,7 @@ bool CardViewDialog::save()
                                  m_session.saveWithCurrentDeck,
                                  m_session.saveAsDefaultMeaning);
     if (!ok) {
-        UserMessages::show(this, QStringLiteral("Could not write in a file."));
+        UserMessages::show(this, m_session.texts.at(Text::CouldNotWrite));
         return false;
     }
     m_modified = false;

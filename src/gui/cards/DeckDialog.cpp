@@ -55,8 +55,8 @@ DeckDialog::DeckDialog(const Session &session, QWidget *parent)
         m_courtNamesGroup->hide();
         m_strengthGroup->hide();
         m_cancelButton->hide();
-        m_noDecksLabel->setText(QStringLiteral("Desks were not found.\r\nMake sure that the \"Pics\" directory exists "
-                                               "and contains images."));
+        m_noDecksLabel->setText(session.texts.at(Text::NoDecksFound) + QStringLiteral("\r\n")
+                                + session.texts.at(Text::NoDecksHint));
         m_noDecksLabel->show();
         showOnlyCentredOk(this, m_okButton);
     } else {

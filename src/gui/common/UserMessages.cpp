@@ -19,13 +19,12 @@ std::function<void(const QString &, const QString &)> errorHook;
 std::function<SaveFirst(const QString &)> saveFirstHook;
 std::function<std::optional<QColor>(const QColor &)> colourHook;
 
-const QString ReadingFilter = QStringLiteral("Reading files (*.reading)");
-
-QString readingDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &folder, const QString &name)
+QString readingDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &folder, const QString &filter,
+                      const QString &name)
 {
     if (fileHook)
         return fileHook(name);
-    QFileDialog dialog(parent, QString(), folder, ReadingFilter);
+    QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("reading"));
@@ -38,14 +37,15 @@ QString readingDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QStri
 }
 } // namespace
 
-QString openReadingFileName(QWidget *parent, const QString &folder)
+QString openReadingFileName(QWidget *parent, const QString &folder, const QString &filter)
 {
-    return readingDialog(parent, QFileDialog::AcceptOpen, folder, QString());
+    return readingDialog(parent, QFileDialog::AcceptOpen, folder, filter, QString());
 }
 
-QString saveReadingFileName(QWidget *parent, const QString &folder, const QString &proposedName)
+QString saveReadingFileName(QWidget *parent, const QString &folder, const QString &filter,
+                            const QString &proposedName)
 {
-    return readingDialog(parent, QFileDialog::AcceptSave, folder, proposedName);
+    return readingDialog(parent, QFileDialog::AcceptSave, folder, filter, proposedName);
 }
 
 void show(QWidget *parent, const QString &text, const QString &caption)

@@ -30,8 +30,9 @@ bool ask(QWidget *parent, const QString &text, const QString &caption);
 bool openWithDesktop(const QString &path);
 
 // The reading file dialogs; empty when cancelled.
-QString openReadingFileName(QWidget *parent, const QString &folder);
-QString saveReadingFileName(QWidget *parent, const QString &folder, const QString &proposedName);
+QString openReadingFileName(QWidget *parent, const QString &folder, const QString &filter);
+QString saveReadingFileName(QWidget *parent, const QString &folder, const QString &filter,
+                            const QString &proposedName);
 
 // Test hooks: while set, they stand in for the real boxes and the desktop.
 void setFileHook(std::function<QString(const QString &proposed)> hook);

@@ -86,7 +86,8 @@ void EditorCard::mouseReleaseEvent(QMouseEvent *event)
 }
 
 PositionMeaningDialog::PositionMeaningDialog(const QString &caption, const QString &meaning, bool significator,
-                                             const QString &significatorMeaning, bool markable, QWidget *parent)
+                                             const QString &significatorMeaning, const QString &significatorBox,
+                                             bool markable, QWidget *parent)
     : QDialog(parent)
     , m_typedMeaning(meaning)
 {
@@ -95,7 +96,7 @@ PositionMeaningDialog::PositionMeaningDialog(const QString &caption, const QStri
     m_meaningEdit = new QLineEdit(meaning, this);
     m_meaningEdit->setObjectName(QStringLiteral("meaning"));
     m_meaningEdit->setGeometry(8, 16, 249, m_meaningEdit->sizeHint().height());
-    m_significatorBox = new QCheckBox(QStringLiteral("Significator (Querent)"), this);
+    m_significatorBox = new QCheckBox(significatorBox, this);
     m_significatorBox->setObjectName(QStringLiteral("significator"));
     m_significatorBox->setGeometry(8, 48, 249, m_significatorBox->sizeHint().height());
     m_significatorBox->setChecked(significator);
@@ -191,11 +192,11 @@ SpreadEditorDialog::SpreadEditorDialog(const DataFolders &folders, const SpreadE
         b->setGeometry(left, client.height() - 41, ButtonSize.width(), ButtonSize.height());
         return b;
     };
-    m_addButton = button(texts.add, QStringLiteral("Add card"), "add", 32);
-    m_deleteButton = button(texts.remove, QStringLiteral("Delete card"), "delete", 128);
-    m_explanationButton = button(texts.explanation, QStringLiteral("Card explanation"), "explanation", 216);
-    m_saveButton = button(texts.save, QStringLiteral("Save layout"), "save", client.width() - 202);
-    m_cancelButton = button(texts.cancel, QStringLiteral("Cancel"), "cancel", client.width() - 97);
+    m_addButton = button(texts.add, texts.addHint, "add", 32);
+    m_deleteButton = button(texts.remove, texts.deleteHint, "delete", 128);
+    m_explanationButton = button(texts.explanation, texts.explanationHint, "explanation", 216);
+    m_saveButton = button(texts.save, texts.saveHint, "save", client.width() - 202);
+    m_cancelButton = button(texts.cancel, texts.cancel, "cancel", client.width() - 97);
     connect(m_addButton, &QPushButton::clicked, this, &SpreadEditorDialog::addPosition);
     connect(m_deleteButton, &QPushButton::clicked, this, &SpreadEditorDialog::deleteActivePosition);
     connect(m_explanationButton, &QPushButton::clicked, this, &SpreadEditorDialog::explainActivePosition);
@@ -347,7 +348,7 @@ void SpreadEditorDialog::explainActivePosition()
     const SpreadPosition &position = m_spread.positions[m_active];
     PositionMeaningDialog dialog(SpreadEditing::positionCaption(m_texts.explanationCaption, m_spread, m_active),
                                  position.meaning, position.significator, m_texts.significatorMeaning,
-                                 m_setup.designer, this);
+                                 m_texts.significatorBox, m_setup.designer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_spread.positions[m_active].meaning = dialog.meaning();

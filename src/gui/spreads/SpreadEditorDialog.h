@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/DataFolders.h"
+#include "core/i18n/InterfaceTexts.h"
 #include "core/spreads/Spread.h"
 
 #include <QDialog>
@@ -20,6 +21,12 @@ struct SpreadEditorTexts {
     QString noPositions, withoutMeaning, significatorMeaning, explanationCaption;
     QString nameLabel, nameMissing, nameTaken, nameNotAFileName, hint, proposedName;
     QString snapToGrid, writeFailed, spreadUnreadable;
+    // Only the built-in editor shows these; the plugin brings its own.
+    QString significatorBox = InterfaceTexts::builtIn(Text::SignificatorCheckBox);
+    QString addHint = InterfaceTexts::builtIn(Text::AddPositionHint);
+    QString deleteHint = InterfaceTexts::builtIn(Text::DeletePositionHint);
+    QString explanationHint = InterfaceTexts::builtIn(Text::PositionExplanationHint);
+    QString saveHint = InterfaceTexts::builtIn(Text::SaveSpreadHint);
 };
 
 // What an editor works on and with.
@@ -137,7 +144,8 @@ class PositionMeaningDialog : public QDialog {
     Q_OBJECT
 public:
     PositionMeaningDialog(const QString &caption, const QString &meaning, bool significator,
-                          const QString &significatorMeaning, bool markable, QWidget *parent = nullptr);
+                          const QString &significatorMeaning, const QString &significatorBox, bool markable,
+                          QWidget *parent = nullptr);
     QString meaning() const;
     bool significator() const;
     QLineEdit *meaningEdit() const { return m_meaningEdit; }

@@ -6,6 +6,7 @@
 #include "core/cards/CardText.h"
 #include "gui/cards/CardViewDialog.h"
 #include "gui/cards/DeckDialog.h"
+#include "gui/common/QtTranslations.h"
 #include "gui/common/UserMessages.h"
 #include "gui/files/CommentsDialog.h"
 #include "gui/files/ExtraCardWarningDialog.h"
@@ -210,6 +211,7 @@ void TableWindow::loadLanguage()
 {
     if (!loadInterfaceTexts(m_session))
         return;
+    QtTranslations::follow(m_session.settings.language);
     applyCaptions();
     reloadCardTitles(m_session);
     m_helpFile = LanguagePack::chooseHelpFile(m_session.folders, m_session.settings.language, m_helpFile);
@@ -389,16 +391,21 @@ void TableWindow::closeEvent(QCloseEvent *event)
         if (m_commentsWindow)
             m_commentsWindow->hide();
         if (!endSession(m_session, *m_store))
-            showError(QStringLiteral("Could not write in a file."), m_store->fileName());
+            showError(m_session.texts.at(Text::CouldNotWrite), m_store->fileName());
     }
     event->accept();
+}
+
+QStringList TableWindow::spreadChoices() const
+{
+    return interfaceLanguageFirst(m_session.spreadNames, m_session.texts.caption(Text::SpreadsMenu));
 }
 
 bool TableWindow::chooseSpread(bool forManualInput)
 {
     const auto purpose = forManualInput ? SpreadSelectionDialog::Purpose::ManualInput
                                         : SpreadSelectionDialog::Purpose::Reading;
-    SpreadSelectionDialog dialog(m_session.spreadNames, m_reading.spreadName, purpose, m_session.texts, this);
+    SpreadSelectionDialog dialog(spreadChoices(), m_reading.spreadName, purpose, m_session.texts, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // With no spreads to choose from OK keeps the current one.
@@ -725,7 +732,8 @@ void TableWindow::openReading()
 {
     if (!mayClearReading())
         return;
-    const QString path = UserMessages::openReadingFileName(this, m_session.readingFolder);
+    const QString path = UserMessages::openReadingFileName(this, m_session.readingFolder,
+                                                                   m_session.texts.at(Text::ReadingFilesFilter));
     if (!path.isEmpty())
         openReadingFile(path);
 }
@@ -734,22 +742,22 @@ void TableWindow::openReadingFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        showError(QStringLiteral("No such file!"), path);
+        showError(m_session.texts.at(Text::NoSuchFile), path);
         return;
     }
     // Only a regular file of a sane size is read: a FIFO would block, a huge file swamp.
     if (!info.isFile() || info.size() > ReadingFile::MaxFileSize) {
-        showError(QStringLiteral("Could not read from file."), path);
+        showError(m_session.texts.at(Text::CouldNotRead), path);
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showError(QStringLiteral("No such file!"), path);
+        showError(m_session.texts.at(Text::NoSuchFile), path);
         return;
     }
     const QByteArray bytes = file.read(ReadingFile::MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        showError(QStringLiteral("Could not read from file."), path);
+        showError(m_session.texts.at(Text::CouldNotRead), path);
         return;
     }
     m_engine.openReading(bytes, path);
@@ -792,14 +800,15 @@ void TableWindow::saveReading()
     const QString proposed = ReadingFile::proposedName(
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), m_reading.spreadName,
         m_session.hasExtraCard);
-    const QString path = UserMessages::saveReadingFileName(this, m_session.readingFolder, proposed);
+    const QString path = UserMessages::saveReadingFileName(
+        this, m_session.readingFolder, m_session.texts.at(Text::ReadingFilesFilter), proposed);
     if (path.isEmpty())
         return;
     // Comments keep CR LF line breaks in the file, as every reading file has them.
     if (!FileIO::writeWholeFile(path, m_engine.savedReading(toCrLf(m_session.readingNote)))) {
         // What was just typed waits for the next try.
         m_session.commentsToRetry = m_session.readingNote;
-        showError(QStringLiteral("Could not write in a file."), path);
+        showError(m_session.texts.at(Text::CouldNotWrite), path);
         return;
     }
     m_session.commentsToRetry.clear();
@@ -938,7 +947,7 @@ void TableWindow::chooseTableColour()
     if (!chosen)
         return;
     if (!chosen->isValid()) {
-        showError(QStringLiteral("Could not load standard Color dialog."));
+        showError(m_session.texts.at(Text::ColourDialogFailed));
         return;
     }
     m_lastChosenColour = *chosen;
@@ -1026,7 +1035,12 @@ SpreadEditorPlugin::Call TableWindow::spreadEditorCall(const QString &spreadName
                   t.at(Text::SignificatorMeaning), t.caption(Text::ExplanationCaption), t.at(Text::SpreadNameLabel),
                   t.at(Text::SpreadNameMissing), t.at(Text::SpreadNameTaken), t.at(Text::SpreadNameNotAFileName),
                   t.at(Text::SpreadEditorHint), t.at(Text::ProposedSpreadName), t.at(Text::SnapToGrid),
-                  QStringLiteral("Could not write in a file."), t.at(Text::SpreadUnreadable)};
+                  t.at(Text::CouldNotWrite), t.at(Text::SpreadUnreadable)};
+    call.texts.significatorBox = t.at(Text::SignificatorCheckBox);
+    call.texts.addHint = t.at(Text::AddPositionHint);
+    call.texts.deleteHint = t.at(Text::DeletePositionHint);
+    call.texts.explanationHint = t.at(Text::PositionExplanationHint);
+    call.texts.saveHint = t.at(Text::SaveSpreadHint);
     call.setup.spreadName = spreadName;
     call.setup.creating = spreadName.isEmpty();
     call.setup.tableColour = m_session.settings.tableColour;
@@ -1050,7 +1064,7 @@ void TableWindow::createSpread()
 
 void TableWindow::editSpread()
 {
-    SpreadSelectionDialog dialog(m_session.spreadNames, m_reading.spreadName,
+    SpreadSelectionDialog dialog(spreadChoices(), m_reading.spreadName,
                                  SpreadSelectionDialog::Purpose::Editing, m_session.texts, this);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenSpread().isEmpty())
         return;

@@ -149,6 +149,7 @@ private:
     QColor tableColour() const;
     void setTableColour(qint32 colour);
     // The spread dialog for a reading or for manual input; false when cancelled.
+    QStringList spreadChoices() const;
     bool chooseSpread(bool forManualInput);
     void enlargeSpreadView();
     void showFace(int position, bool reversed);

@@ -144,15 +144,39 @@ TEST(Titles, LanguageFallbackAndExtraCardDeck)
     base.write("Langs/English/Cards.lng", "English Fool\r\n");
     base.mkdir("Langs/Klingon");
     QStringList titles(79, QString());
-    setTitles(titles, DataFolders(base.path()), "Klingon", false, false, false);
+    setTitles(titles, DataFolders(base.path()), "Klingon", false, false, false, "Lantern");
     EXPECT_EQ(titles.at(0), "English Fool");
+    // Without titles of its own a language shows the 79-card deck's English ones.
+    setTitles(titles, DataFolders(base.path()), "Klingon", true, false, false, "Lantern");
+    EXPECT_EQ(titles.at(0), "0. The Fool");
+    EXPECT_EQ(titles.at(78), "The Lantern");
 
     base.write("Langs/Klingon/Cards.lng", "Klingon Fool\r\n");
-    setTitles(titles, DataFolders(base.path()), "Klingon", false, false, false);
+    setTitles(titles, DataFolders(base.path()), "Klingon", false, false, false, "Lantern");
     EXPECT_EQ(titles.at(0), "Klingon Fool");
 
-    setTitles(titles, DataFolders(base.path()), "Klingon", true, false, false);
+    setTitles(titles, DataFolders(base.path()), "Klingon", true, false, false, "Klingon Lantern");
+    EXPECT_EQ(titles.at(0), "Klingon Fool");
+    EXPECT_EQ(titles.at(78), "Klingon Lantern");
+    setTitles(titles, DataFolders(base.path()), "English", true, false, false, "Lantern");
     EXPECT_EQ(titles.at(0), "0. The Fool");
+}
+
+TEST(Titles, ExtraCardDeckUnderAnotherLanguageKeepsItsNumbering)
+{
+    TempBase base;
+    QByteArray cards;
+    for (int i = 0; i < 96; ++i)
+        cards += "t" + QByteArray::number(i) + "\r\n";
+    base.write("Langs/Klingon/Cards.lng", cards);
+    QStringList titles(79, QString());
+    // Strength XI and New Age names asked for; the 79-card deck keeps Strength
+    // VIII and the traditional court names whatever the settings say.
+    setTitles(titles, DataFolders(base.path()), "Klingon", true, true, true, "L");
+    QStringList plain(79, QString());
+    setTitles(plain, DataFolders(base.path()), "Klingon", false, false, false, "L");
+    plain[78] = "L";
+    EXPECT_EQ(titles, plain);
 }
 
 TEST(Titles, Cp1251PackDecodes)
@@ -160,7 +184,7 @@ TEST(Titles, Cp1251PackDecodes)
     TempBase base;
     base.write("Langs/Russian/Cards.lng", QByteArray("\xd8\xf3\xf2\r\n")); // "Шут"
     QStringList titles(79, QString());
-    setTitles(titles, DataFolders(base.path()), "Russian", false, false, false);
+    setTitles(titles, DataFolders(base.path()), "Russian", false, false, false, QString());
     EXPECT_EQ(titles.at(0), QString::fromUtf8("Шут"));
 }
 

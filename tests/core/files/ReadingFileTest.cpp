@@ -187,6 +187,21 @@ TEST(ReadingFileFormat, SpreadNameMatchesWithoutAsciiCase)
     EXPECT_FALSE(ReadingFile::findSpread({QString::fromUtf8("Вопрос")}, QString::fromUtf8("вопрос").toUtf8()));
 }
 
+TEST(ReadingFileFormat, ReadingsOfRenamedSpreadsFindTheirNewNames)
+{
+    const QStringList names = {"Star", QString::fromUtf8("Прогноз на год"), QString::fromUtf8("Арка из семи карт")};
+    const auto yearAhead = ReadingFile::findSpread(names, QString::fromUtf8("Год вперёд").toUtf8());
+    ASSERT_TRUE(yearAhead);
+    EXPECT_EQ(yearAhead->index, 1);
+    EXPECT_EQ(yearAhead->name, QString::fromUtf8("Прогноз на год"));
+    // As a Russian reading stores it: in windows-1251.
+    const QByteArray ellipse("\xd1\xe5\xec\xe8\xea\xe0\xf0\xf2\xee\xf7\xed\xfb\xe9 \xfd\xeb\xeb\xe8\xef\xf1");
+    const auto arch = ReadingFile::findSpread(names, ellipse);
+    ASSERT_TRUE(arch);
+    EXPECT_EQ(arch->index, 2);
+    EXPECT_FALSE(ReadingFile::findSpread({"Star"}, QString::fromUtf8("Год вперёд").toUtf8()));
+}
+
 TEST(ReadingFileCodePages, NamesAndCommentsReadAndWrittenUnderEitherInterface)
 {
     const struct {

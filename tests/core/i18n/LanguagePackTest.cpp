@@ -6,8 +6,11 @@
 #include "core/i18n/LanguagePack.h"
 #include "core/files/TextCodec.h"
 
+#include "core/cards/CardNumbers.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -189,6 +192,14 @@ bool isValidUtf8(const QByteArray &bytes)
     return !d.hasError();
 }
 
+TEST(LanguagePack, LocaleOfAPackIsNamedByItsEnglishName)
+{
+    EXPECT_EQ(LanguagePack::localeOf("Russian").language(), QLocale::Russian);
+    EXPECT_EQ(LanguagePack::localeOf("english").language(), QLocale::English);
+    EXPECT_EQ(LanguagePack::localeOf("Klingon").language(), QLocale::C);
+    EXPECT_EQ(LanguagePack::localeOf("").language(), QLocale::C);
+}
+
 TEST(ShippedData, PacksAreCompleteInTheirLegacyCodePageWithCrLf)
 {
     if (shippedBase().isEmpty())
@@ -199,7 +210,7 @@ TEST(ShippedData, PacksAreCompleteInTheirLegacyCodePageWithCrLf)
         const QByteArray list = readAll(pack + "/List.lng");
         const QByteArray cards = readAll(pack + "/Cards.lng");
         // Every text the program uses, the ones it added at the end included.
-        constexpr int Lines = int(Text::SpreadEditorMissing) + 1;
+        constexpr int Lines = int(Text::TextCount);
         EXPECT_EQ(splitLines(TextCodec::decode(list, language)).size(), Lines);
         EXPECT_EQ(splitLines(TextCodec::decode(cards, language)).size(), 96);
         EXPECT_EQ(list.count("\r\n"), Lines);
@@ -221,21 +232,43 @@ TEST(ShippedData, EveryCardHasItsTwoExplanationsInEachPack)
     if (shippedBase().isEmpty())
         GTEST_SKIP() << "run through ctest";
     const DataFolders folders(shippedBase());
+    // Names a Russian text may leave in Latin letters.
+    const QStringList latinAllowed = {};
+    const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+"));
     for (const char *language : {"English", "Russian"}) {
-        for (int card = 0; card < 78; ++card) {
+        // The 79-card deck's extra card has its texts in the packs too.
+        for (int card = 0; card <= Card::ExtraCard; ++card) {
+            QString texts[2];
             for (bool reversed : {false, true}) {
                 const QString path = folders.packText(language, card, reversed);
+                SCOPED_TRACE(path.toStdString());
                 const QByteArray bytes = readAll(path);
-                EXPECT_FALSE(bytes.trimmed().isEmpty()) << path.toStdString();
-                EXPECT_FALSE(TextCodec::decode(bytes, language).contains(QChar::ReplacementCharacter));
-                EXPECT_FALSE(bytes.contains("\n\n")) << "bare LF line ends in " << path.toStdString();
+                const QString text = TextCodec::decode(bytes, language);
+                EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+                EXPECT_FALSE(bytes.contains("\n\n")) << "bare LF line ends";
+                const qsizetype words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+                EXPECT_GE(words, 80);
+                EXPECT_LE(words, 250);
+                if (QByteArray(language) == "Russian") {
+                    EXPECT_FALSE(isValidUtf8(bytes)); // windows-1251
+                    auto it = latinWord.globalMatch(text);
+                    while (it.hasNext()) {
+                        const QString word = it.next().captured();
+                        EXPECT_TRUE(latinAllowed.contains(word)) << "Latin word " << word.toStdString();
+                    }
+                }
+                texts[reversed] = text;
             }
+            EXPECT_NE(texts[0], texts[1]) << language << " card " << card;
         }
     }
-    for (bool reversed : {false, true}) {
-        const QString text =
-            CardCatalogue::explanationText(folders, "Amberlune", "English", 78, reversed, false);
-        EXPECT_GT(text.size(), 200);
+    for (const char *language : {"English", "Russian"}) {
+        for (bool reversed : {false, true}) {
+            const QString text =
+                CardCatalogue::explanationText(folders, "Amberlune", language, Card::ExtraCard, reversed, false);
+            EXPECT_GT(text.size(), 200);
+            EXPECT_EQ(text.contains(QString::fromUtf8("Фонар")), QByteArray(language) == "Russian");
+        }
     }
 }
 

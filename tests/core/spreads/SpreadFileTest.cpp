@@ -291,6 +291,50 @@ TEST(SpreadListOrder, LeadingNamesThenLocaleSort)
                             "Question"}));
 }
 
+TEST(SpreadList, InterfaceLanguageFirstKeepsEachGroupInOrder)
+{
+    const QStringList ordered = {"Seven Cards Ellipse", QString::fromUtf8("Арка из семи карт"), "Question",
+                                 QString::fromUtf8("Вопрос"), "1-2-3", "Zed"};
+    EXPECT_EQ(interfaceLanguageFirst(ordered, QString::fromUtf8("Расклады")),
+              (QStringList {QString::fromUtf8("Арка из семи карт"), QString::fromUtf8("Вопрос"), "1-2-3",
+                            "Seven Cards Ellipse", "Question", "Zed"}));
+    EXPECT_EQ(interfaceLanguageFirst(ordered, "Spreads"),
+              (QStringList {"Seven Cards Ellipse", "Question", "1-2-3", "Zed", QString::fromUtf8("Арка из семи карт"),
+                            QString::fromUtf8("Вопрос")}));
+    EXPECT_EQ(interfaceLanguageFirst(ordered, QString()), ordered);
+}
+
+TEST(ShippedData, EachEnglishSpreadHasARussianTwinOfTheSameShape)
+{
+    const QString base = QString::fromUtf8(qgetenv("SORVEL_SHIPPED_BASE"));
+    if (base.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const DataFolders folders(base);
+    const std::pair<const char *, const char *> twins[] = {
+        {"Celtic Cross", "Кельтский крест"}, {"Cross", "Крест"},
+        {"Horseshoe", "Подкова"}, {"Mind Body Spirit", "Разум, тело, дух"},
+        {"One Card", "Одна карта"}, {"Question", "Вопрос"},
+        {"Relationship", "Отношения"}, {"Seven Cards Ellipse", "Арка из семи карт"},
+        {"Star", "Звезда"}, {"Three Cards", "Три карты"},
+        {"Two Paths", "Два пути"}, {"Year Ahead", "Прогноз на год"},
+    };
+    for (const auto &[english, russian] : twins) {
+        SCOPED_TRACE(english);
+        Spread en;
+        Spread ru;
+        ASSERT_EQ(SpreadFile::load(folders.spreadFile(english), "English", en), SpreadFile::LoadResult::Ok);
+        ASSERT_EQ(SpreadFile::load(folders.spreadFile(QString::fromUtf8(russian)), "Russian", ru),
+                  SpreadFile::LoadResult::Ok);
+        ASSERT_EQ(en.positionCount(), ru.positionCount());
+        for (int i = 0; i < en.positionCount(); ++i) {
+            EXPECT_EQ(en.positions[i].x, ru.positions[i].x) << i;
+            EXPECT_EQ(en.positions[i].y, ru.positions[i].y) << i;
+            EXPECT_EQ(en.positions[i].significator, ru.positions[i].significator) << i;
+            EXPECT_NE(en.positions[i].meaning, ru.positions[i].meaning) << "untranslated position " << i;
+        }
+    }
+}
+
 TEST(ShippedData, EverySpreadLoadsAndHasItsMeanings)
 {
     const QString base = QString::fromUtf8(qgetenv("SORVEL_SHIPPED_BASE"));
@@ -299,7 +343,7 @@ TEST(ShippedData, EverySpreadLoadsAndHasItsMeanings)
     const DataFolders folders(base);
     const QStringList names = folders.spreadNames();
     EXPECT_GE(names.size(), 20);
-    for (const char *required : {"Seven Cards Ellipse", "Relationship", "Question", "Семикарточный эллипс",
+    for (const char *required : {"Seven Cards Ellipse", "Relationship", "Question", "Арка из семи карт",
                                  "Отношения", "Вопрос", "Celtic Cross", "Three Cards"})
         EXPECT_TRUE(names.contains(QString::fromUtf8(required))) << required;
     for (const QString &name : names) {
