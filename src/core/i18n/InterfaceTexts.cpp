@@ -83,7 +83,7 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::Close, QStringLiteral("Close")},
         {Text::SaveWithDeck, QStringLiteral("Save with current deck")},
         {Text::SaveAsDefault, QStringLiteral("Save as default meaning")},
-        {Text::Upright, QStringLiteral("Straight")},
+        {Text::Upright, QStringLiteral("Upright")},
         {Text::Reversed, QStringLiteral("Reversed")},
         {Text::PrintSettingsCaption, QStringLiteral("Print settings")},
         {Text::WordProcessorFormat, QStringLiteral("In MS Word format")},

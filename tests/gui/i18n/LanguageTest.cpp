@@ -9,6 +9,7 @@
 #include "gui/i18n/LanguageDialog.h"
 
 #include <QAction>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -127,6 +128,34 @@ TEST(MainWindowLanguage, ChoosingALanguageReloadsTheWords)
     EXPECT_EQ(t.window->session().settings.language, "Other");
     EXPECT_EQ(t.window->action("start")->text(), "o3");
     EXPECT_EQ(t.window->action("about")->text(), ""); // past the end of a short pack
+}
+
+TEST(MainWindowLanguage, QtsOwnButtonsAndTheOnceFixedMessagesFollowThePack)
+{
+    const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    Table t;
+    QByteArray pack = numberedPack(int(Text::TextCount));
+    t.base.write("Langs/Russian/List.lng", pack);
+    t.base.write("Langs/English/List.lng", pack);
+    t.open("Russian");
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ru.qm"))
+        EXPECT_EQ(qtCancel(), QString::fromUtf8("Отмена"));
+    else
+        ADD_FAILURE() << "Qt's Russian translations are not installed";
+    QStringList errors;
+    UserMessages::setShowHook([&](const QString &text) { errors << text; });
+    t.window->openReadingFile("/no/such.reading");
+    EXPECT_EQ(errors, QStringList {"t" + QString::number(int(Text::NoSuchFile))});
+    UserMessages::setShowHook({});
+
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<LanguageDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->languageList()->setCurrentItem(dialog->languageList()->findItems("English", Qt::MatchExactly).first());
+        dialog->okButton()->click();
+    });
+    t.window->chooseLanguage();
+    EXPECT_EQ(qtCancel(), "Cancel");
 }
 
 TEST(MainWindowLanguage, HelpShowsThePacksPagesInAWindowOrSaysThereIsNone)
