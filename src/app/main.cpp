@@ -1,3 +1,4 @@
+#include "core/files/DataFolders.h"
 #include "core/output/CommandLineExport.h"
 #include "gui/table/TableWindow.h"
 
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <csignal>
@@ -52,6 +54,12 @@ void closeOnTerminate(TableWindow *window)
     sigaction(SIGINT, &sa, nullptr);
 }
 
+DataFolders programFolders(const QString &baseOption)
+{
+    return DataFolders::forProgram(baseOption, QCoreApplication::applicationDirPath(),
+                                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
 } // namespace
 
 // sorvel --export FORMAT FILE.reading [--out PATH] [--base DIR]: no window and
@@ -83,11 +91,10 @@ int exportFromCommandLine(int argc, char *argv[])
         std::fprintf(stderr, "sorvel: unknown export format \"%s\" (html, doc or odt)\n", qPrintable(format));
         return 2;
     }
-    QString baseDir = parser.isSet(baseOption) ? parser.value(baseOption) : QCoreApplication::applicationDirPath();
-    baseDir = QDir::cleanPath(QDir(baseDir).absolutePath());
+    const DataFolders folders = programFolders(parser.value(baseOption));
     const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(SettingsOrganization),
                           QLatin1String(SettingsApplication));
-    return exportReading(baseDir, store, chosen, parser.positionalArguments().first(), parser.value(outOption));
+    return exportReading(folders, store, chosen, parser.positionalArguments().first(), parser.value(outOption));
 }
 
 int main(int argc, char *argv[])
@@ -134,12 +141,9 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A reading file to open."));
     parser.process(app);
 
-    QString baseDir = parser.isSet(baseOption) ? parser.value(baseOption) : QCoreApplication::applicationDirPath();
-    baseDir = QDir::cleanPath(QDir(baseDir).absolutePath());
-
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(SettingsOrganization),
                     QLatin1String(SettingsApplication));
-    TableWindow window(baseDir, &store);
+    TableWindow window(programFolders(parser.value(baseOption)), &store);
     closeOnTerminate(&window);
     if (parser.isSet(benchOption)) {
         QObject::connect(&window, &TableWindow::tablePainted, &window,

@@ -25,10 +25,12 @@ bool saveCardText(const DataFolders &folders, const QString &deckName, const QSt
     bool ok = true;
     const QByteArray bytes = textForFile(text);
     if (asDefault) {
-        const QString path = folders.packText(language, CardCatalogue::packTextCard(card, strengthIsEleven), reversed);
+        const QString path = folders.writablePackText(language, CardCatalogue::packTextCard(card, strengthIsEleven), reversed);
         ok &= QDir().mkpath(QFileInfo(path).path()) && FileIO::writeWholeFile(path, bytes);
     }
-    if (withDeck)
-        ok &= FileIO::writeWholeFile(folders.deckText(deckName, card, reversed), bytes);
+    if (withDeck) {
+        ok &= folders.prepareUserDeckFolder(deckName)
+              && FileIO::writeWholeFile(folders.writableDeckText(deckName, card, reversed), bytes);
+    }
     return ok;
 }

@@ -17,34 +17,116 @@ QString textFileName(int card, bool reversed)
 
 } // namespace
 
+DataFolders DataFolders::forProgram(const QString &baseOption, const QString &exeDir, const QString &dataHome)
+{
+    const auto absolute = [](const QString &path) { return QDir::cleanPath(QDir(path).absolutePath()); };
+    if (!baseOption.isEmpty())
+        return DataFolders(absolute(baseOption));
+    const QString shipped = absolute(exeDir + QStringLiteral("/../share/sorvel"));
+    if (QFileInfo(exeDir + QStringLiteral("/Langs")).isDir() || !QFileInfo(shipped + QStringLiteral("/Langs")).isDir())
+        return DataFolders(absolute(exeDir));
+    return DataFolders(absolute(dataHome + QStringLiteral("/Sorvel")), shipped);
+}
+
+QString DataFolders::find(const QString &relative) const
+{
+    const QString user = m_base + QLatin1Char('/') + relative;
+    if (m_installed.isEmpty() || QFileInfo::exists(user))
+        return user;
+    const QString shipped = m_installed + QLatin1Char('/') + relative;
+    return QFileInfo::exists(shipped) ? shipped : user;
+}
+
+QStringList DataFolders::entriesOfBoth(const QString &relative) const
+{
+    QStringList names = visibleEntries(m_base + QLatin1Char('/') + relative);
+    if (!m_installed.isEmpty()) {
+        const QStringList shipped = visibleEntries(m_installed + QLatin1Char('/') + relative);
+        for (const QString &name : shipped) {
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    return names;
+}
+
 QString DataFolders::cardPicture(const QString &deck, int card) const
 {
-    return deckFolder(deck) + QLatin1Char('/') + QString::number(card) + QStringLiteral(".jpg");
+    return find(QStringLiteral("Pics/") + deck + QLatin1Char('/') + QString::number(card) + QStringLiteral(".jpg"));
 }
 
 QString DataFolders::deckText(const QString &deck, int card, bool reversed) const
 {
-    return deckFolder(deck) + QLatin1Char('/') + textFileName(card, reversed);
+    return find(QStringLiteral("Pics/") + deck + QLatin1Char('/') + textFileName(card, reversed));
+}
+
+QString DataFolders::writableDeckText(const QString &deck, int card, bool reversed) const
+{
+    return pics() + QLatin1Char('/') + deck + QLatin1Char('/') + textFileName(card, reversed);
+}
+
+bool DataFolders::prepareUserDeckFolder(const QString &deck) const
+{
+    const QString own = pics() + QLatin1Char('/') + deck;
+    if (QFileInfo(own).isDir())
+        return true;
+    return !m_installed.isEmpty() && QFileInfo(m_installed + QStringLiteral("/Pics/") + deck).isDir()
+           && QDir().mkpath(own);
 }
 
 QString DataFolders::packText(const QString &language, int card, bool reversed) const
 {
-    return pack(language) + QStringLiteral("/Texts/") + textFileName(card, reversed);
+    return packFile(language, QStringLiteral("Texts/") + textFileName(card, reversed));
 }
 
-QString DataFolders::spreadFile(const QString &name) const
+QString DataFolders::writablePackText(const QString &language, int card, bool reversed) const
 {
-    const QString usual = spreads() + QLatin1Char('/') + name + QStringLiteral(".spread");
+    return langs() + QLatin1Char('/') + language + QStringLiteral("/Texts/") + textFileName(card, reversed);
+}
+
+namespace {
+
+// The spread file of a name in one folder, whatever the case of its extension.
+QString spreadIn(const QString &folder, const QString &name)
+{
+    const QString usual = folder + QLatin1Char('/') + name + QStringLiteral(".spread");
     if (QFileInfo::exists(usual))
         return usual;
     const QString wanted = name + QStringLiteral(".spread");
-    const QStringList files = QDir(spreads()).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QString &file : files) {
         if (file.size() == wanted.size() && file.startsWith(name)
             && file.endsWith(QStringLiteral(".spread"), Qt::CaseInsensitive))
-            return spreads() + QLatin1Char('/') + file;
+            return folder + QLatin1Char('/') + file;
     }
-    return usual;
+    return QString();
+}
+
+} // namespace
+
+QString DataFolders::spreadFile(const QString &name) const
+{
+    QString found = spreadIn(spreads(), name);
+    if (found.isEmpty() && !m_installed.isEmpty())
+        found = spreadIn(m_installed + QStringLiteral("/Spreads"), name);
+    return found.isEmpty() ? writableSpreadFile(name) : found;
+}
+
+QString DataFolders::writableSpreadFile(const QString &name) const
+{
+    const QString own = spreadIn(spreads(), name);
+    return own.isEmpty() ? spreads() + QLatin1Char('/') + name + QStringLiteral(".spread") : own;
+}
+
+bool DataFolders::copySpreadToUser(const QString &name) const
+{
+    const QString from = spreadFile(name);
+    const QString to = writableSpreadFile(name);
+    if (from == to || !QFileInfo::exists(from))
+        return true;
+    return QDir().mkpath(spreads()) && QFile::copy(from, to)
+           && QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther);
 }
 
 void DataFolders::createWorkFolders() const
@@ -68,12 +150,18 @@ void DataFolders::clearTemp() const
 
 QStringList DataFolders::spreadNames() const
 {
-    QDir dir(spreads());
     QStringList names;
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
-    for (const QString &file : files) {
-        if (file.size() > 7 && file.endsWith(QStringLiteral(".spread"), Qt::CaseInsensitive))
-            names.append(file.left(file.size() - 7));
+    for (const QString &folder : {spreads(), m_installed.isEmpty() ? QString() : m_installed + QStringLiteral("/Spreads")}) {
+        if (folder.isEmpty())
+            continue;
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+        for (const QString &file : files) {
+            if (file.size() > 7 && file.endsWith(QStringLiteral(".spread"), Qt::CaseInsensitive)) {
+                const QString name = file.left(file.size() - 7);
+                if (folder == spreads() || !names.contains(name))
+                    names.append(name);
+            }
+        }
     }
     return names;
 }
@@ -90,10 +178,10 @@ QStringList DataFolders::visibleEntries(const QString &folder)
 
 QStringList DataFolders::deckNames() const
 {
-    return displayOrder(visibleEntries(pics()));
+    return displayOrder(entriesOfBoth(QStringLiteral("Pics")));
 }
 
 QStringList DataFolders::languages() const
 {
-    return visibleEntries(langs());
+    return entriesOfBoth(QStringLiteral("Langs"));
 }

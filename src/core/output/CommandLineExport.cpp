@@ -75,13 +75,13 @@ int fail(const QString &message)
 
 } // namespace
 
-int exportReading(const QString &baseDir, const QSettings &store, ReportFiles::Format format,
+int exportReading(const DataFolders &folders, const QSettings &store, ReportFiles::Format format,
                   const QString &readingPath, const QString &outPath)
 {
     Session session;
-    startSession(session, baseDir, store);
+    startSession(session, folders, store);
     if (!loadInterfaceTexts(session))
-        return fail(QStringLiteral("no language pack in %1").arg(session.folders.langs()));
+        return fail(QStringLiteral("no language pack in %1").arg(session.folders.installed().isEmpty() ? session.folders.langs() : session.folders.installed() + QStringLiteral("/Langs")));
     reloadCardTitles(session);
     Reading reading;
     reading.deckSize = session.deckSize();

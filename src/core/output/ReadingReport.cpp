@@ -84,7 +84,7 @@ QImage spreadPicture(const ReadingReport &report, const QVector<QPoint> &laidOut
         minY = std::min<qint64>(minY, p.y());
         maxY = std::max<qint64>(maxY, p.y());
     }
-    // The Part's integer arithmetic: every division drops its remainder.
+    // Integer arithmetic as the stored layouts expect: every division drops its remainder.
     const qint64 extentW = maxX - minX + cardOnTable.width() + 40;
     const qint64 extentH = maxY + SpreadLayout::PositionCardSize.height() - minY + 80;
     qint64 W = report.schematic ? 480 : 600;

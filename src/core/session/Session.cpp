@@ -13,11 +13,11 @@ int Session::deckSize() const
     return CardCatalogue::deckSizeFor(settings.majorArcanaOnly, hasExtraCard);
 }
 
-void startSession(Session &session, const QString &baseDir, const QSettings &store)
+void startSession(Session &session, const DataFolders &folders, const QSettings &store)
 {
     session = Session();
     session.readingNote = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    session.folders = DataFolders(baseDir);
+    session.folders = folders;
     session.settings = readSettings(store);
     session.hasExtraCard = CardCatalogue::deckHasExtraCard(session.folders, session.settings.deckName);
     reloadCardTitles(session);

@@ -41,7 +41,7 @@ struct DeckChoice {
 };
 
 // Start-up without the windows: defaults, settings, deck, titles, folders, spread names.
-void startSession(Session &session, const QString &baseDir, const QSettings &store);
+void startSession(Session &session, const DataFolders &folders, const QSettings &store);
 // Shutdown: settings written, Temp emptied of files. False when the settings
 // could not be written.
 bool endSession(const Session &session, QSettings &store);

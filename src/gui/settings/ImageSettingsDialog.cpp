@@ -38,7 +38,7 @@ std::optional<int> wholeNumber(const QString &text)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-// The positions the Part pins: the preview at (24, 80), the text field 88 from
+// The dialog's fixed places: the preview at (24, 80), the text field 88 from
 // the top and 29 from the right; check boxes and buttons follow the right and
 // bottom edges.
 constexpr QPoint PreviewAt {24, 80};

@@ -8,6 +8,8 @@
 #include "gui/common/UserMessages.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,7 @@
 
 namespace {
 
-// The Part's geometry: the view at (16, 16), the buttons 41 pixels above the
+// The editor's geometry: the view at (16, 16), the buttons 41 pixels above the
 // bottom; the designer adds a row for the name and the grid above the view.
 constexpr int ViewMargin = 16;
 constexpr int DesignerRow = 36;
@@ -221,10 +223,14 @@ SpreadEditorDialog::SpreadEditorDialog(const DataFolders &folders, const SpreadE
     centreOnScreen(this);
 }
 
+QString SpreadEditorDialog::spreadName() const
+{
+    return m_setup.creating && m_nameEdit ? m_nameEdit->text() : m_setup.spreadName;
+}
+
 QString SpreadEditorDialog::spreadPath() const
 {
-    const QString name = m_setup.creating && m_nameEdit ? m_nameEdit->text() : m_setup.spreadName;
-    return m_folders.spreadFile(name);
+    return m_folders.spreadFile(spreadName());
 }
 
 void SpreadEditorDialog::rebuildCards()
@@ -384,8 +390,9 @@ bool SpreadEditorDialog::save()
         m_spread.positions[i].x = m_cards[i]->x();
         m_spread.positions[i].y = m_cards[i]->y();
     }
-    if (!SpreadFile::save(spreadPath(), m_spread, m_setup.wideTable)) {
-        UserMessages::showError(this, m_texts.writeFailed, spreadPath());
+    const QString path = m_folders.writableSpreadFile(spreadName());
+    if (!QDir().mkpath(QFileInfo(path).path()) || !SpreadFile::save(path, m_spread, m_setup.wideTable)) {
+        UserMessages::showError(this, m_texts.writeFailed, path);
         return false;
     }
     m_saved = true;

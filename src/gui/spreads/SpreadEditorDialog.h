@@ -85,6 +85,7 @@ private:
     void cardMoved(int tag, QPoint topLeft);
     void updateArea();
     void updateButtons();
+    QString spreadName() const;
     QString spreadPath() const;
 
     DataFolders m_folders;

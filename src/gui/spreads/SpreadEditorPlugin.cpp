@@ -54,7 +54,7 @@ SpreadEditorPlugin::Outcome SpreadEditorPlugin::run(const Call &call, const char
         t.hint.toUtf8(), t.proposedName.toUtf8()};
     const QByteArray moreTexts[SorvelSpreadEditorMoreTextCount] = {t.snapToGrid.toUtf8(), t.writeFailed.toUtf8(),
                                                                    t.spreadUnreadable.toUtf8()};
-    // The fields both records share, in the Part's order.
+    // The fields both records share, in the records' order.
     auto fill = [&](auto &record) {
         record.size = sizeof record;
         record.version = SORVEL_SPREAD_EDITOR_VERSION;

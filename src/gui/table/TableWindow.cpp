@@ -66,7 +66,7 @@ QColor fromStoredColour(qint32 c)
 
 } // namespace
 
-TableWindow::TableWindow(const QString &baseDir, QSettings *store, QWidget *parent)
+TableWindow::TableWindow(const DataFolders &folders, QSettings *store, QWidget *parent)
     : QMainWindow(parent)
     , m_engine(m_session, m_reading, *this)
     , m_store(store)
@@ -85,7 +85,7 @@ TableWindow::TableWindow(const QString &baseDir, QSettings *store, QWidget *pare
     createTableWidgets();
     layOutTable();
 
-    startSession(m_session, baseDir, *m_store);
+    startSession(m_session, folders, *m_store);
     m_reading.deckSize = m_session.deckSize();
     syncMenuChecks();
     m_helpFile = m_session.folders.startHelpFile();
@@ -1074,6 +1074,11 @@ void TableWindow::editSpread()
     if (!QFileInfo(m_spreadEditorPath).isFile()) {
         SpreadEditorDialog editor(call.folders, call.texts, call.setup, this);
         editor.exec();
+        return;
+    }
+    // The plugin knows only the user's folder: a shipped spread is copied there first.
+    if (!m_session.folders.copySpreadToUser(call.setup.spreadName)) {
+        showError(m_session.texts.at(Text::CouldNotWrite), m_session.folders.writableSpreadFile(call.setup.spreadName));
         return;
     }
     if (plugin.edit(call) == SpreadEditorPlugin::Outcome::NotInstalled)

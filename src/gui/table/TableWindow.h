@@ -28,7 +28,7 @@ class TableWindow : public QMainWindow, public ReadingScreen {
     Q_OBJECT
 public:
     // store: where the settings live; the window reads it at start and writes it at close.
-    TableWindow(const QString &baseDir, QSettings *store, QWidget *parent = nullptr);
+    TableWindow(const DataFolders &folders, QSettings *store, QWidget *parent = nullptr);
     ~TableWindow() override;
 
     Session &session() { return m_session; }
