@@ -272,4 +272,42 @@ TEST(ShippedData, EveryCardHasItsTwoExplanationsInEachPack)
     }
 }
 
+TEST(ShippedData, EveryHelpLinkAndAnchorResolvesInBothLanguages)
+{
+    if (shippedBase().isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    const QRegularExpression anchor(QStringLiteral("(?:id|name)=\"([^\"]+)\""));
+    QStringList pagesOf[2];
+    int n = 0;
+    for (const char *language : {"English", "Russian"}) {
+        const QDir help(shippedBase() + "/Langs/" + language + "/Help");
+        const QStringList pages = help.entryList({"*.html"}, QDir::Files, QDir::Name);
+        pagesOf[n++] = pages;
+        EXPECT_TRUE(pages.contains("index.html"));
+        for (const QString &page : pages) {
+            const QString html = QString::fromUtf8(readAll(help.filePath(page)));
+            auto links = link.globalMatch(html);
+            while (links.hasNext()) {
+                const QString target = links.next().captured(1);
+                if (target.contains(QLatin1Char(':')))
+                    continue; // mailto: and web addresses
+                SCOPED_TRACE((QString(language) + "/" + page + " -> " + target).toStdString());
+                const QString file = target.section(QLatin1Char('#'), 0, 0);
+                const QString fragment = target.section(QLatin1Char('#'), 1);
+                const QString targetPath = help.filePath(file.isEmpty() ? page : file);
+                ASSERT_TRUE(QFileInfo::exists(targetPath));
+                if (fragment.isEmpty())
+                    continue;
+                QStringList anchors;
+                auto found = anchor.globalMatch(QString::fromUtf8(readAll(targetPath)));
+                while (found.hasNext())
+                    anchors << found.next().captured(1);
+                EXPECT_TRUE(anchors.contains(fragment));
+            }
+        }
+    }
+    EXPECT_EQ(pagesOf[0], pagesOf[1]);
+}
+
 } // namespace
