@@ -2,10 +2,11 @@
 # Sourced by run.sh and test.sh.
 SORVEL_PACKAGES="g++ cmake ninja-build ccache pkg-config qt6-base-dev libjpeg62-turbo-dev libzip-dev libgtest-dev \
 xvfb xauth fonts-dejavu-core procps clang libclang-rt-14-dev \
-qt6-translations-l10n"
+qt6-translations-l10n qt6-svg-dev"
 
-# What the tests need besides: LibreOffice reads the documents back.
-SORVEL_TEST_PACKAGES="libreoffice-writer-nogui"
+# What the tests need besides: LibreOffice reads the documents back; the
+# install test validates the desktop files and builds the Debian package.
+SORVEL_TEST_PACKAGES="libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev file"
 
 sorvel_install_deps() { # sorvel_install_deps [more packages...]
   local missing=""

@@ -7,6 +7,10 @@
 #include "core/cards/CardCatalogue.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -15,7 +19,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: sorvel-datagen decks|packs|spreads OUTDIR SOURCEDIR | backs OUTDIR\n");
+    std::fprintf(stderr, "usage: sorvel-datagen decks|packs|spreads OUTDIR SOURCEDIR | backs OUTDIR | icons OUTDIR SVG...\n");
     return 2;
 }
 
@@ -27,6 +31,30 @@ bool writeDeck(const DeckStyle &style, int cards, const QString &outDir)
         if (!writeJpeg(drawCard(style, n, titles.at(n)), outDir + QStringLiteral("/%1.jpg").arg(n), 85)) {
             std::fprintf(stderr, "cannot write card %d of %s\n", n, qPrintable(style.name));
             return false;
+        }
+    }
+    return true;
+}
+
+// The hicolor theme's PNG sizes of each icon, drawn from its SVG.
+bool writeIcons(const QString &outDir, const QStringList &svgs)
+{
+    for (const QString &svg : svgs) {
+        QSvgRenderer renderer(svg);
+        if (!renderer.isValid())
+            return false;
+        const QString name = QFileInfo(svg).completeBaseName();
+        const QString context = name.startsWith(QLatin1String("application-")) ? QStringLiteral("mimetypes")
+                                                                               : QStringLiteral("apps");
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            const QString dir = outDir + QStringLiteral("/%1x%1/").arg(size) + context;
+            if (!QDir().mkpath(dir) || !image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")))
+                return false;
         }
     }
     return true;
@@ -58,6 +86,8 @@ int main(int argc, char *argv[])
                         && drawBack(58, 98).save(args.at(2) + QStringLiteral("/back_small.ppm"), "PPM");
         return ok ? 0 : 1;
     }
+    if (command == QLatin1String("icons") && args.size() >= 4)
+        return writeIcons(args.at(2), args.mid(3)) ? 0 : 1;
     if (command == QLatin1String("packs") && args.size() == 4)
         return writePacks(args.at(3), args.at(2)) ? 0 : 1;
     if (command == QLatin1String("spreads") && args.size() == 4)

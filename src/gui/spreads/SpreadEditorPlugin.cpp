@@ -3,6 +3,7 @@
 #include "core/spreads/SpreadEditorApi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -15,7 +16,11 @@ SpreadEditorPlugin::SpreadEditorPlugin(const QString &libraryPath)
 
 QString SpreadEditorPlugin::defaultPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/libRegister.so");
+    // Beside the program in a build folder; installed, in the program's own lib folder.
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/libRegister.so");
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/sorvel/libRegister.so"));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 
 SpreadEditorPlugin::Outcome SpreadEditorPlugin::create(const Call &call) const
