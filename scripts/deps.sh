@@ -4,9 +4,9 @@ SORVEL_PACKAGES="g++ cmake ninja-build ccache pkg-config qt6-base-dev libjpeg62-
 xvfb xauth fonts-dejavu-core procps clang libclang-rt-14-dev \
 qt6-translations-l10n qt6-svg-dev"
 
-# What the tests need besides: LibreOffice reads the documents back; the
+# What the tests need besides: LibreOffice and poppler read the documents back; the
 # install test validates the desktop files and builds the Debian package.
-SORVEL_TEST_PACKAGES="libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev file"
+SORVEL_TEST_PACKAGES="libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev file"
 
 sorvel_install_deps() { # sorvel_install_deps [more packages...]
   local missing=""

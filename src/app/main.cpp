@@ -76,7 +76,7 @@ int exportFromCommandLine(int argc, char *argv[])
     parser.addOptions({exportOption, outOption, baseOption});
     parser.addPositionalArgument(QStringLiteral("reading"), QString());
     if (!parser.parse(app.arguments()) || parser.positionalArguments().size() != 1) {
-        std::fprintf(stderr, "usage: sorvel --export html|doc|odt FILE.reading [--out PATH] [--base DIR]\n");
+        std::fprintf(stderr, "usage: sorvel --export html|doc|odt|pdf FILE.reading [--out PATH] [--base DIR]\n");
         return 2;
     }
     const QString format = parser.value(exportOption);
@@ -87,8 +87,10 @@ int exportFromCommandLine(int argc, char *argv[])
         chosen = ReportFiles::Format::WordProcessor;
     else if (format == QLatin1String("odt"))
         chosen = ReportFiles::Format::OfficeSuite;
+    else if (format == QLatin1String("pdf"))
+        chosen = ReportFiles::Format::Pdf;
     else {
-        std::fprintf(stderr, "sorvel: unknown export format \"%s\" (html, doc or odt)\n", qPrintable(format));
+        std::fprintf(stderr, "sorvel: unknown export format \"%s\" (html, doc, odt or pdf)\n", qPrintable(format));
         return 2;
     }
     const DataFolders folders = programFolders(parser.value(baseOption));
@@ -130,7 +132,7 @@ int main(int argc, char *argv[])
     parser.addOption(benchOption);
     parser.addOption(benchSpreadOption);
     QCommandLineOption exportOption(QStringLiteral("export"),
-                                    QStringLiteral("Write the document of the reading FILE (html, doc or odt) with the "
+                                    QStringLiteral("Write the document of the reading FILE (html, doc, odt or pdf) with the "
                                                    "stored print settings, without any window, and quit."),
                                     QStringLiteral("FORMAT"));
     QCommandLineOption outOption(QStringLiteral("out"),

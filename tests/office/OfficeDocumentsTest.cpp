@@ -134,6 +134,63 @@ QString run(const QString &program, const QStringList &args, const QProcessEnvir
     return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
 }
 
+// A fixed reading of "Three Cards" (The Fool reversed, The Magician, The High
+// Priestess) with every part of the report, exported through the real command line.
+QString exportFixedReading(const TempBase &work, const QString &shipped, const QString &format, const QString &document)
+{
+    QVector<int> cards;
+    QVector<bool> reversed;
+    for (int i = 0; i < 78; ++i) {
+        cards << i;
+        reversed << (i == 0);
+    }
+    work.write("fixed.reading", ReadingFile::write(78, "Three Cards", cards, reversed, {0, 1, 2}, "A note"));
+    work.write("config/Kerrowan/Vadir.conf",
+               "[General]\nlanguage=English\nDeckName=Velmora\nprintview=yes\nprintschema=no\nprintbigcards=yes\n"
+               "printexpl=yes\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", work.file("config"));
+    env.remove("DISPLAY");
+    return run(QCoreApplication::applicationDirPath() + "/sorvel",
+               {"--base", shipped, "--export", format, work.file("fixed.reading"), "--out", document}, env);
+}
+
+QString output(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(PdfDocument, PopplerReadsEveryHeadingInOrderAndEveryPicture)
+{
+    const QString shipped = QString::fromUtf8(qgetenv("SORVEL_SHIPPED_BASE"));
+    if (shipped.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    ASSERT_FALSE(pdftotext.isEmpty() || pdfimages.isEmpty()) << "poppler-utils is not installed";
+    TempBase work;
+    const QString document = work.file("fixed.pdf");
+    ASSERT_EQ(exportFixedReading(work, shipped, "pdf", document), QString());
+
+    const QString text = output(pdftotext, {document, "-"});
+    int at = 0;
+    for (const char *expected : {"Three Cards (", "1. The past", "0. The Fool (reversed)", "Turned upside down, the Fool",
+                                 "2. The present", "I. The Magician", "3. The future", "II. The High Priestess"}) {
+        const int found = text.indexOf(QString::fromUtf8(expected), at);
+        ASSERT_GE(found, 0) << "missing or out of order: " << expected;
+        at = found;
+    }
+    // The spread picture and the three cards ("smask" rows are their transparency).
+    const QStringList rows = output(pdfimages, {"-list", document}).split('\n', Qt::SkipEmptyParts).mid(2);
+    int images = 0;
+    for (const QString &row : rows)
+        images += row.simplified().section(' ', 2, 2) == "image";
+    EXPECT_EQ(images, 4);
+}
+
 class OfficeDocuments : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(OfficeDocuments, LibreOfficeReadsTheTextsFormatsAndPictures)
@@ -146,25 +203,8 @@ TEST_P(OfficeDocuments, LibreOfficeReadsTheTextsFormatsAndPictures)
     const QString format = GetParam();
 
     TempBase work;
-    // A fixed reading of "Three Cards": The Fool reversed, The Magician, The High Priestess.
-    QVector<int> cards;
-    QVector<bool> reversed;
-    for (int i = 0; i < 78; ++i) {
-        cards << i;
-        reversed << (i == 0);
-    }
-    work.write("fixed.reading", ReadingFile::write(78, "Three Cards", cards, reversed, {0, 1, 2}, "A note"));
-    // The stored print settings: every part of the report, in English.
-    work.write("config/Kerrowan/Vadir.conf",
-               "[General]\nlanguage=English\nDeckName=Velmora\nprintview=yes\nprintschema=no\nprintbigcards=yes\n"
-               "printexpl=yes\n");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", work.file("config"));
-    env.remove("DISPLAY");
     const QString document = work.file("fixed." + format);
-    ASSERT_EQ(run(QCoreApplication::applicationDirPath() + "/sorvel",
-                  {"--base", shipped, "--export", format, work.file("fixed.reading"), "--out", document}, env),
-              QString());
+    ASSERT_EQ(exportFixedReading(work, shipped, format, document), QString());
     ASSERT_TRUE(QFile::exists(document));
 
     QProcessEnvironment office = QProcessEnvironment::systemEnvironment();

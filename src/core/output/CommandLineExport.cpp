@@ -126,6 +126,9 @@ int exportReading(const DataFolders &folders, const QSettings &store, ReportFile
     case ReportFiles::Format::OfficeSuite:
         written = ReportFiles::writeOfficeSuiteDocument(report, out, DotsPerInch);
         break;
+    case ReportFiles::Format::Pdf:
+        written = ReportFiles::writePdfDocument(report, out);
+        break;
     }
     if (!written)
         return fail(QStringLiteral("Could not write in a file. (%1)").arg(out));

@@ -25,7 +25,8 @@ QString ReadingReport::positionHeading(int i, NumberSpacing spacing) const
 
 QString ReadingReport::cardHeading(int i) const
 {
-    return positions[i].cardTitle + (positions[i].reversed ? QStringLiteral(" (reversed) ") : QString());
+    return positions[i].cardTitle
+           + (positions[i].reversed ? QStringLiteral(" (") + reversedMark + QStringLiteral(") ") : QString());
 }
 
 QString ReadingReport::titleWithDate() const
@@ -45,6 +46,8 @@ ReadingReport buildReport(const Session &session, const Reading &reading, const 
     report.bigCards = s.printFullSizeCards;
     report.explanations = s.printExplanations;
     report.significatorCount = reading.spread.significatorCount();
+    if (!session.texts.at(Text::ReversedInTitle).isEmpty())
+        report.reversedMark = session.texts.at(Text::ReversedInTitle);
     QVector<QPoint> laidOut;
     for (int i = 0; i < reading.spread.positionCount(); ++i) {
         const SpreadPosition &sp = reading.spread.positions[i];

@@ -39,8 +39,9 @@ struct ReadingReport {
     // page and directly in the documents, when the spread has several.
     enum class NumberSpacing { Blank, None };
     QString positionHeading(int i, NumberSpacing spacing) const;
-    // The card's title, and " (reversed) " for a reversed card.
+    // The card's title, and " (reversed) " for a reversed card, in the pack's words.
     QString cardHeading(int i) const;
+    QString reversedMark = QStringLiteral("reversed");
     // The documents' title: the spread and the date.
     QString titleWithDate() const;
 };

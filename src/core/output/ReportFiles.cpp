@@ -5,6 +5,7 @@
 #include "core/output/DocumentFlow.h"
 #include "core/output/HtmlReportWriter.h"
 #include "core/output/OdtReportWriter.h"
+#include "core/output/PagedReport.h"
 #include "core/output/RtfReportWriter.h"
 
 #include <QBuffer>
@@ -73,6 +74,15 @@ bool writeOfficeSuiteDocument(const ReadingReport &report, const QString &path, 
     return writeOdtDocument(path, documentFlow(report), dotsPerInch);
 }
 
+bool writePdfDocument(const ReadingReport &report, const QString &path)
+{
+    // Made whole in memory first, so a failure leaves no half-written PDF.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && PagedReport::writePdf(report, &buffer)
+           && FileIO::writeWholeFile(path, bytes);
+}
+
 bool writeDocument(const ReadingReport &report, Format format, const QString &folder, const QString &path,
                    int dotsPerInch)
 {
@@ -90,6 +100,9 @@ bool writeDocument(const ReadingReport &report, Format format, const QString &fo
     case Format::OfficeSuite:
         written = writeOfficeSuiteDocument(report, path, dotsPerInch);
         break;
+    case Format::Pdf:
+        written = writePdfDocument(report, path);
+        break;
     }
     images.join();
     return written && imagesWritten;
@@ -104,6 +117,8 @@ QString extension(Format format)
         return QStringLiteral(".doc");
     case Format::OfficeSuite:
         return QStringLiteral(".odt");
+    case Format::Pdf:
+        return QStringLiteral(".pdf");
     }
     return {};
 }

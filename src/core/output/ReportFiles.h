@@ -8,7 +8,7 @@
 // when something could not be written.
 namespace ReportFiles {
 
-enum class Format { Html, WordProcessor, OfficeSuite };
+enum class Format { Html, WordProcessor, OfficeSuite, Pdf };
 
 // The print images: "1000.bmp" and one "<position>.bmp" per position with a picture.
 bool writePrintImages(const ReadingReport &report, const QString &folder);
@@ -19,13 +19,14 @@ bool writeHtmlBesideImages(const ReadingReport &report, const QString &path);
 bool writeStandaloneHtml(const ReadingReport &report, const QString &path);
 bool writeWordProcessorDocument(const ReadingReport &report, const QString &path, int dotsPerInch);
 bool writeOfficeSuiteDocument(const ReadingReport &report, const QString &path, int dotsPerInch);
+bool writePdfDocument(const ReadingReport &report, const QString &path);
 
 // What the print command writes: the print images in the folder and the
 // document at path (for HTML, the page beside its images), the two at once.
 bool writeDocument(const ReadingReport &report, Format format, const QString &folder, const QString &path,
                    int dotsPerInch);
 
-// ".htm", ".doc" or ".odt".
+// ".htm", ".doc", ".odt" or ".pdf".
 QString extension(Format format);
 
 } // namespace ReportFiles

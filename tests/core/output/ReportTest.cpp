@@ -3,12 +3,15 @@
 #include "core/output/DocumentFlow.h"
 #include "core/output/HtmlReportWriter.h"
 #include "core/output/OdtReportWriter.h"
+#include "core/output/PagedReport.h"
+#include "core/output/ReportFiles.h"
 #include "core/output/ReadingReport.h"
 #include "core/output/ReportName.h"
 #include "core/reading/Reading.h"
 #include "core/session/Session.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -61,6 +64,53 @@ ReadingReport fixedReport()
         r.positions.append(p);
     }
     return r;
+}
+
+TEST(HtmlReport, AReversedCardIsMarkedInThePacksWords)
+{
+    ReadingReport r = fixedReport();
+    r.reversedMark = QString::fromUtf8("в перевёрнутом положении");
+    const QByteArray page = htmlReport(r, [](const QString &name) { return name + ".bmp"; });
+    EXPECT_TRUE(page.contains(QString::fromUtf8("<b>IV. The Emperor (в перевёрнутом положении) </b>").toUtf8()));
+}
+
+TEST(PdfReport, HeadingsStayWithWhatFollowsAndNothingIsSplit)
+{
+    using P = PagedReport::PieceSize;
+    const struct {
+        const char *what;
+        QVector<P> pieces;
+        QVector<int> pages;
+    } cases[] = {
+        {"all fit", {{30, false}, {30, false}, {30, false}}, {0, 0, 0}},
+        {"a piece that does not fit starts a page", {{60, false}, {50, false}}, {0, 1}},
+        {"a heading at the foot goes over with its picture",
+         {{70, false}, {10, true}, {40, false}}, {0, 1, 1}},
+        {"two headings and a first line stay together",
+         {{65, false}, {10, true}, {10, true}, {10, false}, {10, false}}, {0, 0, 0, 0, 1}},
+        {"a heading run that cannot fit behind them moves whole",
+         {{75, false}, {10, true}, {10, true}, {10, false}}, {0, 1, 1, 1}},
+        {"a paragraph's last two lines stay together",
+         {{85, false}, {10, true}, {10, false}}, {0, 1, 1}},
+        {"a picture taller than a page starts one and runs on", {{10, false}, {250, false}, {10, false}}, {0, 1, 2}},
+        {"a first piece never leaves an empty page", {{150, true}, {10, false}}, {0, 1}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PagedReport::paginate(c.pieces, 100), c.pages) << c.what;
+}
+
+TEST(PdfReport, WrittenWholeOrReportedAsFailed)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(PagedReport::writePdf(fixedReport(), &buffer));
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+
+    TempBase t;
+    EXPECT_FALSE(ReportFiles::writePdfDocument(fixedReport(), t.file("no/such/folder/r.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(t.file("no/such/folder/r.pdf")));
 }
 
 TEST(HtmlReport, FixedReadingFromItsBytes)
