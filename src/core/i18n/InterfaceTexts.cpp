@@ -124,6 +124,14 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::PositionExplanationHint, QStringLiteral("Card explanation")},
         {Text::SaveSpreadHint, QStringLiteral("Save layout")},
         {Text::ExtraCardTitle, QStringLiteral("The Lantern")},
+        {Text::WordProcessorFailed, QStringLiteral("Could not create MS Word file.")},
+        {Text::HtmlFailed, QStringLiteral("Could not create HTML file.")},
+        {Text::OfficeSuiteFailed, QStringLiteral("Could not create OpenOffice file.")},
+        {Text::PdfFormat, QStringLiteral("PDF file")},
+        {Text::PrinterFormat, QStringLiteral("Printer")},
+        {Text::PdfFailed, QStringLiteral("Could not create PDF file.")},
+        {Text::PdfFilesFilter, QStringLiteral("PDF files (*.pdf)")},
+        {Text::PrintFailed, QStringLiteral("Could not print.")},
     };
     return defaults.value(text);
 }

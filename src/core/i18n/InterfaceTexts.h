@@ -136,8 +136,16 @@ enum class Text : int {
     PositionExplanationHint = 157,
     SaveSpreadHint = 158,
     ExtraCardTitle = 159,
+    WordProcessorFailed = 160,
+    HtmlFailed = 161,
+    OfficeSuiteFailed = 162,
+    PdfFormat = 163,
+    PrinterFormat = 164,
+    PdfFailed = 165,
+    PdfFilesFilter = 166,
+    PrintFailed = 167,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 160,
+    TextCount = 168,
 };
 
 // The first text that older packs do not have.

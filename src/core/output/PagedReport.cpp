@@ -81,9 +81,14 @@ bool paint(const ReadingReport &report, QPagedPaintDevice *device)
     const qreal dpi = device->logicalDpiY();
     const qreal paragraphGap = 6.0 * dpi / 72;
 
+    // The HTML page's note follows the title, as it does there.
+    QVector<DocumentBlock> blocks = flow.blocks;
+    if (!report.note.trimmed().isEmpty() && !blocks.isEmpty())
+        blocks.insert(1, DocumentBlock {DocumentBlock::Kind::Explanation, report.note, -1, 2});
+
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     std::vector<Piece> pieces;
-    for (const DocumentBlock &block : flow.blocks) {
+    for (const DocumentBlock &block : std::as_const(blocks)) {
         const bool heading = block.kind == DocumentBlock::Kind::Title
                              || block.kind == DocumentBlock::Kind::PositionHeading
                              || block.kind == DocumentBlock::Kind::CardHeading;

@@ -57,7 +57,7 @@ constexpr const char *DeckKey = "DeckName";
 constexpr const char *OldDeckKey = "DeskName"; // the misspelt key of early versions
 constexpr const char *LanguageKey = "language";
 constexpr const char *PrintFormatKey = "printtype";
-const char *const printFormatNames[] = {"RTF", "HTML", "OO"}; // by PrintFormat
+const char *const printFormatNames[] = {"RTF", "HTML", "OO", "PDF", "Printer"}; // by PrintFormat
 
 // A text value: only a real string counts; lists, numbers stored as such or
 // binary blobs are treated as missing.
@@ -122,8 +122,8 @@ Settings readSettings(const QSettings &store)
 
     const QString format = readText(store, PrintFormatKey).toUpper();
     s.printFormat = PrintFormat::WordProcessor;
-    for (int f = 0; f < 3; ++f) {
-        if (format == QLatin1String(printFormatNames[f]))
+    for (int f = 0; f < PrintFormatCount; ++f) {
+        if (format == QString::fromLatin1(printFormatNames[f]).toUpper())
             s.printFormat = PrintFormat(f);
     }
 

@@ -6,7 +6,8 @@
 class QSettings;
 
 // How "Print..." writes the reading.
-enum class PrintFormat { WordProcessor, Html, OfficeSuite };
+enum class PrintFormat { WordProcessor, Html, OfficeSuite, Pdf, Printer };
+inline constexpr int PrintFormatCount = 5;
 
 // The persistent options. Read once at start, written once at close; the keys
 // and value spellings in the store are those older versions wrote.

@@ -1,10 +1,14 @@
 #include "gui/common/UserMessages.h"
 
+#include "core/output/PagedReport.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -18,16 +22,17 @@ std::function<QString(const QString &)> fileHook;
 std::function<void(const QString &, const QString &)> errorHook;
 std::function<SaveFirst(const QString &)> saveFirstHook;
 std::function<std::optional<QColor>(const QColor &)> colourHook;
+std::function<bool(const std::function<bool(QPagedPaintDevice *)> &)> printHook;
 
-QString readingDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &folder, const QString &filter,
-                      const QString &name)
+QString fileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &folder, const QString &filter,
+                   const QString &name, const QString &suffix)
 {
     if (fileHook)
         return fileHook(name);
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("reading"));
+    dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
     if (!name.isEmpty())
         dialog.selectFile(name);
@@ -37,15 +42,40 @@ QString readingDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QStri
 }
 } // namespace
 
+QString savePdfFileName(QWidget *parent, const QString &folder, const QString &filter, const QString &proposedName)
+{
+    return fileDialog(parent, QFileDialog::AcceptSave, folder, filter, proposedName, QStringLiteral("pdf"));
+}
+
+bool previewAndPrint(QWidget *parent, const std::function<bool(QPagedPaintDevice *)> &paint)
+{
+    if (printHook)
+        return printHook(paint);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(PagedReport::localPageSize());
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    QPrintPreviewDialog preview(&printer, parent);
+    bool painted = true;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint, &painted](QPrinter *target) { painted = paint(target); });
+    preview.exec();
+    return painted;
+}
+
+void setPrintHook(std::function<bool(const std::function<bool(QPagedPaintDevice *)> &)> hook)
+{
+    printHook = std::move(hook);
+}
+
 QString openReadingFileName(QWidget *parent, const QString &folder, const QString &filter)
 {
-    return readingDialog(parent, QFileDialog::AcceptOpen, folder, filter, QString());
+    return fileDialog(parent, QFileDialog::AcceptOpen, folder, filter, QString(), QStringLiteral("reading"));
 }
 
 QString saveReadingFileName(QWidget *parent, const QString &folder, const QString &filter,
                             const QString &proposedName)
 {
-    return readingDialog(parent, QFileDialog::AcceptSave, folder, filter, proposedName);
+    return fileDialog(parent, QFileDialog::AcceptSave, folder, filter, proposedName, QStringLiteral("reading"));
 }
 
 void show(QWidget *parent, const QString &text, const QString &caption)

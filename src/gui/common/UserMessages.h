@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 // Message boxes and hand-offs to the desktop go through here, so tests can
@@ -34,7 +35,14 @@ QString openReadingFileName(QWidget *parent, const QString &folder, const QStrin
 QString saveReadingFileName(QWidget *parent, const QString &folder, const QString &filter,
                             const QString &proposedName);
 
+// Where a PDF goes; empty when cancelled (the file hook answers it in tests).
+QString savePdfFileName(QWidget *parent, const QString &folder, const QString &filter, const QString &proposedName);
+// Qt's print preview with its printer dialog, painting through paint; false
+// when painting failed.
+bool previewAndPrint(QWidget *parent, const std::function<bool(QPagedPaintDevice *)> &paint);
+
 // Test hooks: while set, they stand in for the real boxes and the desktop.
+void setPrintHook(std::function<bool(const std::function<bool(QPagedPaintDevice *)> &paint)> hook);
 void setFileHook(std::function<QString(const QString &proposed)> hook);
 // The show hook also receives the errors' texts; the error hook their files.
 void setShowHook(std::function<void(const QString &)> hook);

@@ -22,8 +22,9 @@ PrintSettingsDialog::PrintSettingsDialog(const Settings &settings, const QString
 
     auto *formats = new QGroupBox(this);
     auto *formatsLayout = new QVBoxLayout(formats);
-    const Text formatTexts[] = {Text::WordProcessorFormat, Text::HtmlFormat, Text::OfficeSuiteFormat};
-    for (int f = 0; f < 3; ++f) {
+    const Text formatTexts[] = {Text::WordProcessorFormat, Text::HtmlFormat, Text::OfficeSuiteFormat, Text::PdfFormat,
+                                Text::PrinterFormat};
+    for (int f = 0; f < PrintFormatCount; ++f) {
         m_formatButtons[f] = new QRadioButton(texts.caption(formatTexts[f]), formats);
         formatsLayout->addWidget(m_formatButtons[f]);
         connect(m_formatButtons[f], &QRadioButton::toggled, this, &PrintSettingsDialog::updateEnabled);
@@ -84,11 +85,13 @@ PrintSettingsDialog::PrintSettingsDialog(const Settings &settings, const QString
 
 void PrintSettingsDialog::updateEnabled()
 {
-    // The view's choice keeps its value while disabled; the note belongs to the HTML page.
+    // The view's choice keeps its value while disabled; the note belongs to the
+    // HTML page and to the pages printed or written as PDF.
     m_viewGroup->setEnabled(m_spreadViewBox->isChecked());
-    const bool html = m_formatButtons[int(PrintFormat::Html)]->isChecked();
-    m_noteLabel->setEnabled(html);
-    m_noteEdit->setEnabled(html);
+    const bool withNote = !m_formatButtons[int(PrintFormat::WordProcessor)]->isChecked()
+                          && !m_formatButtons[int(PrintFormat::OfficeSuite)]->isChecked();
+    m_noteLabel->setEnabled(withNote);
+    m_noteEdit->setEnabled(withNote);
 }
 
 QRadioButton *PrintSettingsDialog::formatButton(PrintFormat format) const
@@ -99,7 +102,7 @@ QRadioButton *PrintSettingsDialog::formatButton(PrintFormat format) const
 PrintChoice PrintSettingsDialog::choice() const
 {
     PrintChoice c;
-    for (int f = 0; f < 3; ++f) {
+    for (int f = 0; f < PrintFormatCount; ++f) {
         if (m_formatButtons[f]->isChecked())
             c.format = PrintFormat(f);
     }

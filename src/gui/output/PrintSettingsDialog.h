@@ -46,7 +46,7 @@ protected:
 private:
     void updateEnabled();
 
-    QRadioButton *m_formatButtons[3];
+    QRadioButton *m_formatButtons[PrintFormatCount];
     QCheckBox *m_spreadViewBox;
     QGroupBox *m_viewGroup;
     QRadioButton *m_schematicButton;

@@ -16,6 +16,7 @@
 #include "gui/i18n/HelpDialog.h"
 #include "gui/i18n/LanguageDialog.h"
 #include "core/i18n/LanguagePack.h"
+#include "core/output/PagedReport.h"
 #include "core/output/ReadingReport.h"
 #include "core/output/ReportFiles.h"
 #include "core/output/ReportName.h"
@@ -999,18 +1000,18 @@ void TableWindow::print()
 
 QString TableWindow::writeDocument(PrintFormat format)
 {
-    static const char *const failures[] = {"Could not create MS Word file.", "Could not create HTML file.",
-                                           "Could not create OpenOffice file."};
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    if (format == PrintFormat::Pdf || format == PrintFormat::Printer)
+        return writePages(format, date);
+    const Text failures[] = {Text::WordProcessorFailed, Text::HtmlFailed, Text::OfficeSuiteFailed};
     const ReportFiles::Format files[] = {ReportFiles::Format::WordProcessor, ReportFiles::Format::Html,
                                          ReportFiles::Format::OfficeSuite};
-    const QString failure = QLatin1String(failures[int(format)]);
+    const QString failure = m_session.texts.at(failures[int(format)]);
     const QString temp = m_session.folders.temp();
     const QString path = temp + QLatin1Char('/') + uniqueReportName() + ReportFiles::extension(files[int(format)]);
     if (format == PrintFormat::OfficeSuite)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const ReadingReport report = buildReport(m_session, m_reading,
-                                             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                                             width());
+    const ReadingReport report = buildReport(m_session, m_reading, date, width());
     const int dpi = int(screen() ? screen()->logicalDotsPerInch() : 96);
     const bool written = ReportFiles::writeDocument(report, files[int(format)], temp, path, dpi);
     if (format == PrintFormat::OfficeSuite)
@@ -1020,6 +1021,33 @@ QString TableWindow::writeDocument(PrintFormat format)
         return {};
     }
     // The viewer is not waited for; a document it cannot show gives no message.
+    UserMessages::openWithDesktop(path);
+    return path;
+}
+
+QString TableWindow::writePages(PrintFormat format, const QString &date)
+{
+    const ReadingReport report = buildReport(m_session, m_reading, date, width());
+    if (format == PrintFormat::Printer) {
+        if (!UserMessages::previewAndPrint(this, [&report](QPagedPaintDevice *device) {
+                return PagedReport::paint(report, device);
+            }))
+            showError(m_session.texts.at(Text::PrintFailed));
+        return {};
+    }
+    const QString proposed = ReadingFile::proposedName(date, m_reading.spreadName, m_session.hasExtraCard);
+    const QString path = UserMessages::savePdfFileName(this, m_session.folders.saved(),
+                                                       m_session.texts.at(Text::PdfFilesFilter),
+                                                       m_session.folders.saved() + QLatin1Char('/') + proposed + QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return {};
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool written = ReportFiles::writePdfDocument(report, path);
+    QGuiApplication::restoreOverrideCursor();
+    if (!written) {
+        showError(m_session.texts.at(Text::PdfFailed), path);
+        return {};
+    }
     UserMessages::openWithDesktop(path);
     return path;
 }

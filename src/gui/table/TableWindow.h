@@ -57,6 +57,8 @@ public:
     // Writes the reading's document of this format in Temp and hands it to the
     // desktop; its path, or nothing when it could not be written.
     QString writeDocument(PrintFormat format);
+    // The report on pages: a PDF file the user places, or Qt's print preview.
+    QString writePages(PrintFormat format, const QString &date);
     void editSpread();
     void showHelp();
     void showAbout();

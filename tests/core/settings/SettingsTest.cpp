@@ -88,6 +88,8 @@ const ReadCase readCases[] = {
     {"printtype_html_and_oo_any_case", {{"printtype", "html"}},
      [](const Settings &s) { EXPECT_EQ(s.printFormat, PrintFormat::Html); }},
     {"printtype_oo", {{"printtype", "OO"}}, [](const Settings &s) { EXPECT_EQ(s.printFormat, PrintFormat::OfficeSuite); }},
+    {"printtype_pdf", {{"printtype", "PDF"}}, [](const Settings &s) { EXPECT_EQ(s.printFormat, PrintFormat::Pdf); }},
+    {"printtype_printer", {{"printtype", "printer"}}, [](const Settings &s) { EXPECT_EQ(s.printFormat, PrintFormat::Printer); }},
     {"strength11_exact_11_only", {{"Strength11", "11"}}, [](const Settings &s) { EXPECT_TRUE(s.strengthIsEleven); }},
     {"strength11_other_text_is_off", {{"Strength11", "XI"}}, [](const Settings &s) { EXPECT_FALSE(s.strengthIsEleven); }},
     {"flags_compare_without_case", {{"MajorOnly", "yes"}, {"cutdeck", "No"}, {"UseReverse", "YeS"}},

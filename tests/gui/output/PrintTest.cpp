@@ -7,6 +7,8 @@
 #include "gui/table/TableWindow.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QElapsedTimer>
 #include <QCheckBox>
 #include <QDir>
@@ -42,6 +44,13 @@ TEST(PrintSettingsDialog, EnablingRulesAndWhatOkHandsBack)
     EXPECT_TRUE(dialog.noteEdit()->isEnabled());
     EXPECT_TRUE(dialog.noteLabel()->isEnabled());
     dialog.noteEdit()->setPlainText("typed");
+    // The pages printed or written as PDF carry the note too.
+    for (PrintFormat paged : {PrintFormat::Pdf, PrintFormat::Printer}) {
+        dialog.formatButton(paged)->click();
+        EXPECT_TRUE(dialog.noteEdit()->isEnabled());
+        EXPECT_EQ(dialog.choice().format, paged);
+    }
+    EXPECT_EQ(dialog.formatButton(PrintFormat::Pdf)->text(), "PDF file");
     dialog.formatButton(PrintFormat::OfficeSuite)->click();
     EXPECT_FALSE(dialog.noteEdit()->isEnabled());
     const PrintChoice c = dialog.choice();
@@ -128,6 +137,41 @@ TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
     // The print images lie beside the HTML page.
     EXPECT_TRUE(QFile::exists(t.base.file("Temp/1000.bmp")));
     EXPECT_TRUE(QFile::exists(t.base.file("Temp/2.bmp")));
+
+    // A PDF goes where the user says, proposed in Saved/ with the date and the spread.
+    QString proposed;
+    UserMessages::setFileHook([&](const QString &name) {
+        proposed = name;
+        return t.base.file("chosen.pdf");
+    });
+    UserMessages::setOpenHook([](const QString &) { return true; });
+    EXPECT_EQ(t.window->writeDocument(PrintFormat::Pdf), t.base.file("chosen.pdf"));
+    EXPECT_TRUE(proposed.startsWith(t.base.file("Saved/"))) << proposed.toStdString();
+    EXPECT_TRUE(proposed.endsWith(" - Three.pdf")) << proposed.toStdString();
+    QFile pdf(t.base.file("chosen.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    // Cancelled: nothing written, no message.
+    UserMessages::setFileHook([](const QString &) { return QString(); });
+    EXPECT_TRUE(t.window->writeDocument(PrintFormat::Pdf).isEmpty());
+    UserMessages::setFileHook({});
+    UserMessages::setOpenHook({});
+
+    // The printer gets the same pages through the preview.
+    QByteArray printed;
+    UserMessages::setPrintHook([&printed](const std::function<bool(QPagedPaintDevice *)> &paint) {
+        QBuffer buffer(&printed);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter device(&buffer);
+        return paint(&device);
+    });
+    QStringList errors;
+    UserMessages::setShowHook([&errors](const QString &text) { errors << text; });
+    t.window->writeDocument(PrintFormat::Printer);
+    UserMessages::setPrintHook({});
+    UserMessages::setShowHook({});
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(printed.startsWith("%PDF-"));
 }
 
 TEST(CommandLineExport, ADamagedReadingExitsWithItsMessageAndWritesNothing)
