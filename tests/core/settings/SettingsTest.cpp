@@ -83,7 +83,7 @@ const ReadCase readCases[] = {
      }},
     {"integer_out_of_32_bits_is_missing", {{"curquer", "4294967296"}},
      [](const Settings &s) { EXPECT_EQ(s.querentCard, -1); }},
-    {"printtype_unknown_text_is_word_processor", {{"printtype", "PDF"}},
+    {"printtype_unknown_text_is_word_processor", {{"printtype", "XPS"}},
      [](const Settings &s) { EXPECT_EQ(s.printFormat, PrintFormat::WordProcessor); }},
     {"printtype_html_and_oo_any_case", {{"printtype", "html"}},
      [](const Settings &s) { EXPECT_EQ(s.printFormat, PrintFormat::Html); }},
