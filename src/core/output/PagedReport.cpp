@@ -98,9 +98,11 @@ bool paint(const ReadingReport &report, QPagedPaintDevice *device)
             p.picture = QImage::fromData(source.bytes, source.format.constData());
             if (p.picture.isNull())
                 continue;
-            // The documents' size (pixels at 96 dots per inch), shrunk to fit the page.
+            // The documents' size (pixels at 96 dots per inch), shrunk so that a card
+            // shares its page with its headings and text; the spread may take more.
+            const qreal share = source.name == QLatin1String("1000") ? 0.6 : 0.45;
             QSizeF size(source.size.width() * dpi / 96, source.size.height() * dpi / 96);
-            size.scale(QSizeF(std::min(size.width(), width), std::min(size.height(), height * 0.9)),
+            size.scale(QSizeF(std::min(size.width(), width), std::min(size.height(), height * share)),
                        Qt::KeepAspectRatio);
             p.pictureSize = size;
             p.height = size.height() + paragraphGap;
