@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QtMath>
 
 #include <cmath>
@@ -443,7 +444,17 @@ void drawFrame(QPainter &p, const DeckStyle &st, const QRectF &outer)
 
 } // namespace
 
-QImage drawCard(const DeckStyle &st, int card, const QString &title)
+QByteArray paletteFor(const DeckStyle &st, QByteArray svg)
+{
+    const bool lightFace = st.ground.lightness() > 128;
+    const QColor colours[] = {st.panel, st.panel.darker(125), st.ink, st.accent,
+                              lightFace ? QColor(255, 246, 224) : st.text};
+    for (int i = 0; i < 5; ++i)
+        svg.replace(QByteArray("#0000a") + QByteArray::number(i + 1), colours[i].name().toLatin1());
+    return svg;
+}
+
+QImage drawCard(const DeckStyle &st, int card, const QByteArray &illustration)
 {
     QImage img(CardWidth, CardHeight, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -474,7 +485,21 @@ QImage drawCard(const DeckStyle &st, int card, const QString &title)
     p.setBrush(st.panel);
     p.drawRoundedRect(panel, 10, 10);
 
-    if (card <= 21 || card == 78) {
+    if (!illustration.isEmpty()) {
+        QSvgRenderer renderer(illustration);
+        if (!renderer.isValid())
+            return {};
+        // Rounded like the panel, its frame drawn again over the picture's edge.
+        QPainterPath clip;
+        clip.addRoundedRect(panel, 10, 10);
+        p.save();
+        p.setClipPath(clip);
+        renderer.render(&p, panel);
+        p.restore();
+        p.setPen(QPen(st.frame, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(panel, 10, 10);
+    } else if (card <= 21 || card == 78) {
         drawMajorEmblem(p, card, panel.center(), 105, st);
     } else {
         const int suit = (card - 22) / 14;
@@ -492,22 +517,15 @@ QImage drawCard(const DeckStyle &st, int card, const QString &title)
         }
     }
 
-    // The title at the foot.
-    QFont titleFont(QStringLiteral("DejaVu Serif"));
-    titleFont.setPixelSize(22);
-    titleFont.setBold(true);
-    QString shown = title;
-    const qsizetype dot = shown.indexOf(QStringLiteral(". "));
-    if (card <= 21 && dot > 0)
-        shown = shown.mid(dot + 2); // the numeral already stands at the top
-    for (int px = 22; px > 12; --px) {
-        titleFont.setPixelSize(px);
-        if (QFontMetrics(titleFont).horizontalAdvance(shown) <= CardWidth - 80)
-            break;
-    }
-    p.setFont(titleFont);
-    p.setPen(st.text);
-    p.drawText(QRectF(30, 495, CardWidth - 60, 60), Qt::AlignCenter, shown);
+    // An ornament at the foot where a title would stand: the program shows
+    // the title in the reader's language.
+    p.setPen(QPen(st.text, 2));
+    const double footY = 525;
+    p.drawLine(QPointF(80, footY), QPointF(CardWidth / 2.0 - 16, footY));
+    p.drawLine(QPointF(CardWidth / 2.0 + 16, footY), QPointF(CardWidth - 80, footY));
+    p.setBrush(st.accent);
+    const QPointF c(CardWidth / 2.0, footY);
+    p.drawPolygon(QPolygonF({c + QPointF(0, -9), c + QPointF(9, 0), c + QPointF(0, 9), c + QPointF(-9, 0)}));
     return img;
 }
 

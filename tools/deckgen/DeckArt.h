@@ -22,5 +22,10 @@ DeckStyle amberluneStyle();
 inline constexpr int CardWidth = 350;
 inline constexpr int CardHeight = 600;
 
-QImage drawCard(const DeckStyle &style, int card, const QString &title);
+// A card's face: its numeral, and in the panel its illustration (SVG source with
+// the palette placeholders, see paletteFor) or else its emblem; no words, so the
+// program shows the title in the reader's language. Null when the SVG does not render.
+QImage drawCard(const DeckStyle &style, int card, const QByteArray &illustration = {});
+// The illustration with the deck's colours put in for the five placeholders.
+QByteArray paletteFor(const DeckStyle &style, QByteArray svg);
 QImage drawBack(int width, int height);

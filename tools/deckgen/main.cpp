@@ -4,9 +4,9 @@
 #include "PackWriter.h"
 #include "SpreadWriter.h"
 
-#include "core/cards/CardCatalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -23,12 +23,19 @@ int usage()
     return 2;
 }
 
-bool writeDeck(const DeckStyle &style, int cards, const QString &outDir)
+// Each card with an illustration in art/N.svg gets it, in the deck's colours.
+bool writeDeck(const DeckStyle &style, int cards, const QString &outDir, const QString &artDir)
 {
     QDir().mkpath(outDir);
-    const QStringList &titles = CardCatalogue::amberluneTitles();
     for (int n = 0; n < cards; ++n) {
-        if (!writeJpeg(drawCard(style, n, titles.at(n)), outDir + QStringLiteral("/%1.jpg").arg(n), 85)) {
+        QFile source(artDir + QStringLiteral("/%1.svg").arg(n));
+        const QByteArray art = source.open(QIODevice::ReadOnly) ? paletteFor(style, source.readAll()) : QByteArray();
+        const QImage face = drawCard(style, n, art);
+        if (face.isNull()) {
+            std::fprintf(stderr, "the illustration %s does not render\n", qPrintable(source.fileName()));
+            return false;
+        }
+        if (!writeJpeg(face, outDir + QStringLiteral("/%1.jpg").arg(n), 85)) {
             std::fprintf(stderr, "cannot write card %d of %s\n", n, qPrintable(style.name));
             return false;
         }
@@ -74,8 +81,9 @@ int main(int argc, char *argv[])
     const QString command = args.at(1);
     if (command == QLatin1String("decks") && args.size() == 4) {
         const QString out = args.at(2);
-        bool ok = writeDeck(velmoraStyle(), 78, out + QStringLiteral("/Velmora"));
-        ok = ok && writeDeck(amberluneStyle(), 79, out + QStringLiteral("/Amberlune"));
+        const QString art = args.at(3) + QStringLiteral("/art");
+        bool ok = writeDeck(velmoraStyle(), 78, out + QStringLiteral("/Velmora"), art);
+        ok = ok && writeDeck(amberluneStyle(), 79, out + QStringLiteral("/Amberlune"), art);
         ok = ok && writeDeckTexts(args.at(3) + QStringLiteral("/Amberlune"), out + QStringLiteral("/Amberlune"));
         return ok ? 0 : 1;
     }

@@ -3,7 +3,10 @@
 #include "core/cards/CardCatalogue.h"
 #include "core/files/DataFolders.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QImage>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 
@@ -246,10 +249,20 @@ TEST(ShippedData, DecksAreCompleteAndDecode)
     if (base.isEmpty())
         GTEST_SKIP() << "run through ctest";
     for (auto [deck, cards] : {std::pair {"Velmora", 78}, std::pair {"Amberlune", 79}}) {
+        QSet<QByteArray> faces;
         for (int n = 0; n < cards; ++n) {
             const QString path = DataFolders(QString::fromUtf8(base)).cardPicture(deck, n);
-            EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QByteArray bytes = file.readAll();
+            QImage face;
+            ASSERT_TRUE(face.loadFromData(bytes, "JPEG")) << path.toStdString();
+            EXPECT_EQ(face.size(), QSize(350, 600)) << path.toStdString();
+            // No two faces alike: each card has its own picture.
+            const QByteArray pixels(reinterpret_cast<const char *>(face.constBits()), face.sizeInBytes());
+            faces.insert(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1));
         }
+        EXPECT_EQ(faces.size(), cards) << deck;
         EXPECT_EQ(deckHasExtraCard(DataFolders(QString::fromUtf8(base)), deck), cards == 79);
     }
 }
