@@ -408,10 +408,13 @@ void drawCourtEmblem(QPainter &p, int rank, QPointF c, double s, const DeckStyle
     p.restore();
 }
 
+// Numbers and stars, never letters: a court card's rank is one to four stars,
+// which suits either naming of the court.
 QString minorNumeral(int rank)
 {
-    static const char *const names[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "P", "Kn", "Q", "K"};
-    return QLatin1String(names[rank]);
+    if (rank < 10)
+        return QString::number(rank + 1);
+    return QString(rank - 9, QChar(0x2726));
 }
 
 void drawFrame(QPainter &p, const DeckStyle &st, const QRectF &outer)
