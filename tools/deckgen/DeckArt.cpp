@@ -457,11 +457,12 @@ QByteArray paletteFor(const DeckStyle &st, QByteArray svg)
     return svg;
 }
 
-QImage drawCard(const DeckStyle &st, int card, const QByteArray &illustration)
+QImage drawCard(const DeckStyle &st, int card, const QByteArray &illustration, const QByteArray &motif)
 {
-    QImage img(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage img(CardWidth * FaceScale, CardHeight * FaceScale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
+    p.scale(FaceScale, FaceScale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF outer(0, 0, CardWidth, CardHeight);
@@ -510,8 +511,17 @@ QImage drawCard(const DeckStyle &st, int card, const QByteArray &illustration)
         if (rank == 0) {
             drawSuit(p, suit, panel.center(), 110, st);
         } else if (rank <= 9) {
-            const QVector<QPointF> places = pipPlaces(rank + 1, panel.adjusted(20, 20, -20, -20));
-            const double size = rank + 1 <= 4 ? 46 : (rank + 1 <= 6 ? 38 : 30);
+            // A motif takes the foot of the panel; the pips keep their arrangement above it.
+            const QRectF motifArea(panel.left() + 20, panel.bottom() - 76, panel.width() - 40, 64);
+            if (!motif.isEmpty()) {
+                QSvgRenderer renderer(motif);
+                if (!renderer.isValid())
+                    return {};
+                renderer.render(&p, motifArea);
+            }
+            const QRectF pipArea = motif.isEmpty() ? panel.adjusted(20, 20, -20, -20) : panel.adjusted(20, 14, -20, -90);
+            const QVector<QPointF> places = pipPlaces(rank + 1, pipArea);
+            const double size = rank + 1 <= 4 ? 46 : (rank + 1 <= 6 ? 38 : (rank + 1 <= 8 || motif.isEmpty() ? 30 : 25));
             for (const QPointF &at : places)
                 drawSuit(p, suit, at, size, st);
         } else {

@@ -19,13 +19,17 @@ struct DeckStyle {
 DeckStyle velmoraStyle();
 DeckStyle amberluneStyle();
 
+// A face is drawn on a 350 × 600 grid and written at twice that, so that the
+// enlarged card stays sharp at any size the image settings allow.
 inline constexpr int CardWidth = 350;
 inline constexpr int CardHeight = 600;
+inline constexpr int FaceScale = 2;
 
 // A card's face: its numeral, and in the panel its illustration (SVG source with
-// the palette placeholders, see paletteFor) or else its emblem; no words, so the
-// program shows the title in the reader's language. Null when the SVG does not render.
-QImage drawCard(const DeckStyle &style, int card, const QByteArray &illustration = {});
+// the palette placeholders, see paletteFor) or else its emblem or pips, with the
+// numbered card's motif under them; no words, so the program shows the title in
+// the reader's language. Null when an SVG does not render.
+QImage drawCard(const DeckStyle &style, int card, const QByteArray &illustration = {}, const QByteArray &motif = {});
 // The illustration with the deck's colours put in for the five placeholders.
 QByteArray paletteFor(const DeckStyle &style, QByteArray svg);
 QImage drawBack(int width, int height);

@@ -30,9 +30,12 @@ bool writeDeck(const DeckStyle &style, int cards, const QString &outDir, const Q
     for (int n = 0; n < cards; ++n) {
         QFile source(artDir + QStringLiteral("/%1.svg").arg(n));
         const QByteArray art = source.open(QIODevice::ReadOnly) ? paletteFor(style, source.readAll()) : QByteArray();
-        const QImage face = drawCard(style, n, art);
+        QFile motifSource(artDir + QStringLiteral("/motif-%1.svg").arg(n));
+        const QByteArray motif =
+            motifSource.open(QIODevice::ReadOnly) ? paletteFor(style, motifSource.readAll()) : QByteArray();
+        const QImage face = drawCard(style, n, art, motif);
         if (face.isNull()) {
-            std::fprintf(stderr, "the illustration %s does not render\n", qPrintable(source.fileName()));
+            std::fprintf(stderr, "the picture of card %d (%s) does not render\n", n, qPrintable(artDir));
             return false;
         }
         if (!writeJpeg(face, outDir + QStringLiteral("/%1.jpg").arg(n), 85)) {

@@ -257,7 +257,7 @@ TEST(ShippedData, DecksAreCompleteAndDecode)
             const QByteArray bytes = file.readAll();
             QImage face;
             ASSERT_TRUE(face.loadFromData(bytes, "JPEG")) << path.toStdString();
-            EXPECT_EQ(face.size(), QSize(350, 600)) << path.toStdString();
+            EXPECT_EQ(face.size(), QSize(700, 1200)) << path.toStdString();
             // No two faces alike: each card has its own picture.
             const QByteArray pixels(reinterpret_cast<const char *>(face.constBits()), face.sizeInBytes());
             faces.insert(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1));
