@@ -40,30 +40,6 @@ QPainterPath star(QPointF c, int points, double outer, double inner, double rota
     return path;
 }
 
-QPainterPath polygon(QPointF c, int sides, double r, double rotation = -M_PI / 2)
-{
-    QPainterPath path;
-    for (int i = 0; i < sides; ++i) {
-        const double a = rotation + i * 2 * M_PI / sides;
-        const QPointF p(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath crescent(QPointF c, double r, double shift)
-{
-    QPainterPath moon;
-    moon.addEllipse(c, r, r);
-    QPainterPath bite;
-    bite.addEllipse(c + QPointF(shift, -shift * 0.4), r * 0.9, r * 0.9);
-    return moon.subtracted(bite);
-}
-
 // One suit symbol centred at c, about 2*s high.
 void drawSuit(QPainter &p, int suit, QPointF c, double s, const DeckStyle &st)
 {
@@ -138,274 +114,6 @@ QVector<QPointF> pipPlaces(int n, const QRectF &r)
         }
     }
     return places;
-}
-
-// A distinct emblem for every Major Arcanum (and the 79th card).
-void drawMajorEmblem(QPainter &p, int card, QPointF c, double s, const DeckStyle &st)
-{
-    p.save();
-    p.translate(c);
-    const QPen pen(st.ink, s * 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const QBrush accent(st.accent);
-    const QBrush ink(st.ink);
-    switch (card) {
-    case 0: // The Fool: an open circle and a small flower
-        p.drawEllipse(QPointF(0, 0), s * 0.8, s * 0.8);
-        p.setBrush(accent);
-        for (int i = 0; i < 5; ++i) {
-            const double a = i * 2 * M_PI / 5;
-            p.drawEllipse(QPointF(s * 0.22 * std::cos(a), s * 0.22 * std::sin(a)), s * 0.14, s * 0.14);
-        }
-        break;
-    case 1: { // The Magician: the lemniscate above a wand
-        QPainterPath inf;
-        for (int i = 0; i <= 100; ++i) {
-            const double t = i * 2 * M_PI / 100;
-            const double d = 1 + std::sin(t) * std::sin(t);
-            const QPointF q(s * 0.8 * std::cos(t) / d, -s * 0.45 + s * 0.8 * std::sin(t) * std::cos(t) / d);
-            if (i == 0)
-                inf.moveTo(q);
-            else
-                inf.lineTo(q);
-        }
-        p.drawPath(inf);
-        p.setBrush(accent);
-        p.drawRect(QRectF(-s * 0.07, -s * 0.05, s * 0.14, s * 0.95));
-        break;
-    }
-    case 2: // The High Priestess: two pillars and a crescent
-        p.setBrush(ink);
-        p.drawRect(QRectF(-s * 0.8, -s * 0.7, s * 0.25, s * 1.6));
-        p.setBrush(accent);
-        p.drawRect(QRectF(s * 0.55, -s * 0.7, s * 0.25, s * 1.6));
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawPath(crescent(QPointF(0, -s * 0.1), s * 0.35, s * 0.18));
-        break;
-    case 3: // The Empress: the sign of Venus
-        p.setBrush(accent);
-        p.drawEllipse(QPointF(0, -s * 0.3), s * 0.45, s * 0.45);
-        p.drawLine(QPointF(0, s * 0.15), QPointF(0, s * 0.9));
-        p.drawLine(QPointF(-s * 0.3, s * 0.55), QPointF(s * 0.3, s * 0.55));
-        break;
-    case 4: // The Emperor: a square throne with a cross
-        p.setBrush(accent);
-        p.drawRect(QRectF(-s * 0.6, -s * 0.6, s * 1.2, s * 1.2));
-        p.drawLine(QPointF(0, -s * 0.6), QPointF(0, s * 0.6));
-        p.drawLine(QPointF(-s * 0.6, 0), QPointF(s * 0.6, 0));
-        break;
-    case 5: // The Hierophant: the triple cross
-        p.drawLine(QPointF(0, -s * 0.9), QPointF(0, s * 0.9));
-        for (int i = 0; i < 3; ++i) {
-            const double w = s * (0.25 + 0.15 * i);
-            const double y = -s * 0.6 + i * s * 0.3;
-            p.drawLine(QPointF(-w, y), QPointF(w, y));
-        }
-        break;
-    case 6: { // The Lovers: two hearts
-        auto heart = [&](double dx, const QBrush &b) {
-            QPainterPath h;
-            h.moveTo(dx, s * 0.5);
-            h.cubicTo(dx - s * 0.9, -s * 0.1, dx - s * 0.4, -s * 0.8, dx, -s * 0.3);
-            h.cubicTo(dx + s * 0.4, -s * 0.8, dx + s * 0.9, -s * 0.1, dx, s * 0.5);
-            p.setBrush(b);
-            p.drawPath(h);
-        };
-        heart(-s * 0.3, accent);
-        heart(s * 0.3, Qt::NoBrush);
-        break;
-    }
-    case 7: // The Chariot: a canopy on two wheels
-        p.setBrush(accent);
-        p.drawRect(QRectF(-s * 0.7, -s * 0.5, s * 1.4, s * 0.7));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(-s * 0.45, s * 0.5), s * 0.3, s * 0.3);
-        p.drawEllipse(QPointF(s * 0.45, s * 0.5), s * 0.3, s * 0.3);
-        p.drawPath(star(QPointF(0, -s * 0.15), 5, s * 0.22, s * 0.09));
-        break;
-    case 8: { // Strength: a lion's mane of flames around a heart-shaped shield
-        p.setBrush(accent);
-        p.drawPath(star(QPointF(0, 0), 12, s * 0.9, s * 0.6));
-        p.setBrush(st.panel);
-        p.drawEllipse(QPointF(0, 0), s * 0.42, s * 0.42);
-        break;
-    }
-    case 9: // The Hermit: a lantern with a star
-        p.drawLine(QPointF(0, -s * 0.95), QPointF(0, -s * 0.6));
-        p.setBrush(accent);
-        p.drawPath(polygon(QPointF(0, 0), 6, s * 0.6, 0));
-        p.setBrush(ink);
-        p.drawPath(star(QPointF(0, 0), 6, s * 0.3, s * 0.13));
-        break;
-    case 10: // Wheel of Fortune: eight spokes
-        p.drawEllipse(QPointF(0, 0), s * 0.85, s * 0.85);
-        p.drawEllipse(QPointF(0, 0), s * 0.2, s * 0.2);
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4;
-            p.drawLine(QPointF(s * 0.2 * std::cos(a), s * 0.2 * std::sin(a)),
-                       QPointF(s * 0.85 * std::cos(a), s * 0.85 * std::sin(a)));
-        }
-        break;
-    case 11: // Justice: the scales
-        p.drawLine(QPointF(0, -s * 0.8), QPointF(0, s * 0.8));
-        p.drawLine(QPointF(-s * 0.8, -s * 0.5), QPointF(s * 0.8, -s * 0.5));
-        p.drawLine(QPointF(-s * 0.4, s * 0.8), QPointF(s * 0.4, s * 0.8));
-        p.setBrush(accent);
-        for (double dx : {-s * 0.65, s * 0.65}) {
-            p.drawLine(QPointF(dx, -s * 0.5), QPointF(dx - s * 0.2, 0));
-            p.drawLine(QPointF(dx, -s * 0.5), QPointF(dx + s * 0.2, 0));
-            p.drawChord(QRectF(dx - s * 0.28, -s * 0.2, s * 0.56, s * 0.4), 180 * 16, 180 * 16);
-        }
-        break;
-    case 12: // The Hanged Man: a T-shaped tree over a falling triangle
-        p.drawLine(QPointF(-s * 0.7, -s * 0.8), QPointF(s * 0.7, -s * 0.8));
-        p.drawLine(QPointF(0, -s * 0.8), QPointF(0, -s * 0.3));
-        p.setBrush(accent);
-        p.drawPath(polygon(QPointF(0, s * 0.15), 3, s * 0.5, M_PI / 2));
-        break;
-    case 13: { // Death: a five-petalled rose
-        p.setBrush(accent);
-        for (int i = 0; i < 5; ++i) {
-            const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-            p.drawEllipse(QPointF(s * 0.42 * std::cos(a), s * 0.42 * std::sin(a)), s * 0.36, s * 0.36);
-        }
-        p.setBrush(ink);
-        p.drawEllipse(QPointF(0, 0), s * 0.22, s * 0.22);
-        break;
-    }
-    case 14: // Temperance: water flowing between two cups
-        p.setBrush(accent);
-        p.drawRect(QRectF(-s * 0.85, -s * 0.8, s * 0.5, s * 0.6));
-        p.drawRect(QRectF(s * 0.35, s * 0.2, s * 0.5, s * 0.6));
-        p.setBrush(Qt::NoBrush);
-        {
-            QPainterPath flow;
-            flow.moveTo(-s * 0.35, -s * 0.5);
-            flow.cubicTo(s * 0.2, -s * 0.5, -s * 0.2, s * 0.5, s * 0.35, s * 0.5);
-            p.drawPath(flow);
-        }
-        break;
-    case 15: // The Devil: an inverted pentagram
-        p.drawEllipse(QPointF(0, 0), s * 0.85, s * 0.85);
-        p.setBrush(accent);
-        p.drawPath(star(QPointF(0, 0), 5, s * 0.75, s * 0.3, M_PI / 2));
-        break;
-    case 16: { // The Tower: a tower struck by lightning
-        p.setBrush(accent);
-        p.drawRect(QRectF(-s * 0.3, -s * 0.5, s * 0.6, s * 1.4));
-        p.drawRect(QRectF(-s * 0.42, -s * 0.7, s * 0.84, s * 0.2));
-        QPainterPath bolt;
-        bolt.moveTo(s * 0.9, -s * 1.0);
-        bolt.lineTo(s * 0.45, -s * 0.45);
-        bolt.lineTo(s * 0.7, -s * 0.4);
-        bolt.lineTo(s * 0.2, s * 0.1);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(bolt);
-        break;
-    }
-    case 17: // The Star: eight points
-        p.setBrush(accent);
-        p.drawPath(star(QPointF(0, 0), 8, s * 0.9, s * 0.38));
-        break;
-    case 18: // The Moon
-        p.setPen(Qt::NoPen);
-        p.setBrush(accent);
-        p.drawPath(crescent(QPointF(0, 0), s * 0.8, s * 0.4));
-        break;
-    case 19: // The Sun
-        for (int i = 0; i < 16; ++i) {
-            const double a = i * M_PI / 8;
-            p.drawLine(QPointF(s * 0.55 * std::cos(a), s * 0.55 * std::sin(a)),
-                       QPointF(s * 0.9 * std::cos(a), s * 0.9 * std::sin(a)));
-        }
-        p.setBrush(accent);
-        p.drawEllipse(QPointF(0, 0), s * 0.45, s * 0.45);
-        break;
-    case 20: { // Judgement: a trumpet sounding
-        QPainterPath horn;
-        horn.moveTo(-s * 0.8, -s * 0.08);
-        horn.lineTo(s * 0.3, -s * 0.08);
-        horn.lineTo(s * 0.8, -s * 0.45);
-        horn.lineTo(s * 0.8, s * 0.45);
-        horn.lineTo(s * 0.3, s * 0.08);
-        horn.lineTo(-s * 0.8, s * 0.08);
-        horn.closeSubpath();
-        p.setBrush(accent);
-        p.drawPath(horn);
-        for (int i = -1; i <= 1; ++i)
-            p.drawLine(QPointF(s * 0.9, i * s * 0.3), QPointF(s * 1.05, i * s * 0.45));
-        break;
-    }
-    case 21: // The World: a wreath and the four corners
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(0, 0), s * 0.5, s * 0.75);
-        p.setBrush(accent);
-        for (int dx : {-1, 1}) {
-            for (int dy : {-1, 1})
-                p.drawEllipse(QPointF(dx * s * 0.85, dy * s * 0.85), s * 0.12, s * 0.12);
-        }
-        break;
-    default: // The Lantern: a lamp within a halo
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(0, 0), s * 0.9, s * 0.9);
-        p.setBrush(accent);
-        p.drawRoundedRect(QRectF(-s * 0.3, -s * 0.45, s * 0.6, s * 0.85), s * 0.15, s * 0.15);
-        p.drawLine(QPointF(-s * 0.2, -s * 0.6), QPointF(s * 0.2, -s * 0.6));
-        p.setBrush(ink);
-        p.drawEllipse(QPointF(0, 0), s * 0.1, s * 0.16);
-        break;
-    }
-    p.restore();
-}
-
-// Court ranks: Page a feather, Knight a helm, Queen a three-pointed crown, King a five-pointed crown.
-void drawCourtEmblem(QPainter &p, int rank, QPointF c, double s, const DeckStyle &st)
-{
-    p.save();
-    p.translate(c);
-    p.setPen(QPen(st.ink, s * 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(st.accent);
-    switch (rank) {
-    case 0: { // Page
-        QPainterPath feather;
-        feather.moveTo(-s * 0.5, s * 0.6);
-        feather.cubicTo(-s * 0.4, -s * 0.2, s * 0.2, -s * 0.6, s * 0.5, -s * 0.6);
-        feather.cubicTo(s * 0.4, -s * 0.1, 0, s * 0.3, -s * 0.5, s * 0.6);
-        p.drawPath(feather);
-        break;
-    }
-    case 1: { // Knight
-        QPainterPath helm;
-        helm.moveTo(-s * 0.45, s * 0.5);
-        helm.lineTo(-s * 0.45, -s * 0.1);
-        helm.cubicTo(-s * 0.45, -s * 0.6, s * 0.45, -s * 0.6, s * 0.45, -s * 0.1);
-        helm.lineTo(s * 0.45, s * 0.5);
-        helm.closeSubpath();
-        p.drawPath(helm);
-        p.drawLine(QPointF(-s * 0.3, 0), QPointF(s * 0.3, 0));
-        break;
-    }
-    default: { // Queen and King
-        const int points = rank == 2 ? 3 : 5;
-        QPainterPath crown;
-        crown.moveTo(-s * 0.6, s * 0.35);
-        for (int i = 0; i <= 2 * (points - 1); ++i) {
-            const double x = -s * 0.6 + i * (1.2 * s) / (2 * (points - 1));
-            crown.lineTo(x, i % 2 == 0 ? -s * 0.5 : -s * 0.05);
-        }
-        crown.lineTo(s * 0.6, s * 0.35);
-        crown.closeSubpath();
-        p.drawPath(crown);
-        if (rank == 2)
-            p.drawEllipse(QPointF(0, s * 0.55), s * 0.15, s * 0.15);
-        else
-            p.drawRect(QRectF(-s * 0.6, s * 0.42, s * 1.2, s * 0.16));
-        break;
-    }
-    }
-    p.restore();
 }
 
 // Numbers and stars, never letters: a court card's rank is one to four stars,
@@ -489,45 +197,42 @@ QImage drawCard(const DeckStyle &st, int card, const QByteArray &illustration, c
     p.setBrush(st.panel);
     p.drawRoundedRect(panel, 10, 10);
 
-    if (!illustration.isEmpty()) {
-        QSvgRenderer renderer(illustration);
+    // An SVG source drawn into an area; false when it does not render.
+    auto render = [&p](const QByteArray &svg, const QRectF &area) {
+        QSvgRenderer renderer(svg);
         if (!renderer.isValid())
-            return {};
-        // Rounded like the panel, its frame drawn again over the picture's edge.
+            return false;
+        renderer.render(&p, area);
+        return true;
+    };
+    const int suit = (card - 22) / 14;
+    const int rank = (card - 22) % 14;
+    if (card <= 21 || card == 78 || rank >= 10) {
+        // The Major Arcana, the 79th card and the court cards are illustrations of their own.
         QPainterPath clip;
         clip.addRoundedRect(panel, 10, 10);
         p.save();
         p.setClipPath(clip);
-        renderer.render(&p, panel);
+        const bool rendered = render(illustration, panel);
         p.restore();
+        if (!rendered)
+            return {};
+        // Rounded like the panel, its frame drawn again over the picture's edge.
         p.setPen(QPen(st.frame, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(panel, 10, 10);
-    } else if (card <= 21 || card == 78) {
-        drawMajorEmblem(p, card, panel.center(), 105, st);
+    } else if (rank == 0) {
+        drawSuit(p, suit, panel.center(), 110, st);
     } else {
-        const int suit = (card - 22) / 14;
-        const int rank = (card - 22) % 14;
-        if (rank == 0) {
-            drawSuit(p, suit, panel.center(), 110, st);
-        } else if (rank <= 9) {
-            // A motif takes the foot of the panel; the pips keep their arrangement above it.
-            const QRectF motifArea(panel.left() + 20, panel.bottom() - 76, panel.width() - 40, 64);
-            if (!motif.isEmpty()) {
-                QSvgRenderer renderer(motif);
-                if (!renderer.isValid())
-                    return {};
-                renderer.render(&p, motifArea);
-            }
-            const QRectF pipArea = motif.isEmpty() ? panel.adjusted(20, 20, -20, -20) : panel.adjusted(20, 14, -20, -90);
-            const QVector<QPointF> places = pipPlaces(rank + 1, pipArea);
-            const double size = rank + 1 <= 4 ? 46 : (rank + 1 <= 6 ? 38 : (rank + 1 <= 8 || motif.isEmpty() ? 30 : 25));
-            for (const QPointF &at : places)
-                drawSuit(p, suit, at, size, st);
-        } else {
-            drawCourtEmblem(p, rank - 10, panel.center() - QPointF(0, 70), 95, st);
-            drawSuit(p, suit, panel.center() + QPointF(0, 95), 60, st);
-        }
+        // A motif takes the foot of the panel; the pips keep their arrangement above it.
+        const QRectF motifArea(panel.left() + 20, panel.bottom() - 76, panel.width() - 40, 64);
+        if (!motif.isEmpty() && !render(motif, motifArea))
+            return {};
+        const QRectF pipArea = motif.isEmpty() ? panel.adjusted(20, 20, -20, -20) : panel.adjusted(20, 14, -20, -90);
+        const QVector<QPointF> places = pipPlaces(rank + 1, pipArea);
+        const double size = rank + 1 <= 4 ? 46 : (rank + 1 <= 6 ? 38 : (rank + 1 <= 8 || motif.isEmpty() ? 30 : 25));
+        for (const QPointF &at : places)
+            drawSuit(p, suit, at, size, st);
     }
 
     // An ornament at the foot where a title would stand: the program shows

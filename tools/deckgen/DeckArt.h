@@ -26,9 +26,10 @@ inline constexpr int CardHeight = 600;
 inline constexpr int FaceScale = 2;
 
 // A card's face: its numeral, and in the panel its illustration (SVG source with
-// the palette placeholders, see paletteFor) or else its emblem or pips, with the
-// numbered card's motif under them; no words, so the program shows the title in
-// the reader's language. Null when an SVG does not render.
+// the palette placeholders, see paletteFor: every Major Arcanum, court card and
+// the 79th card has one) or else its pips, with the numbered card's motif under
+// them; no words, so the program shows the title in the reader's language. Null
+// when a picture the card needs is missing or does not render.
 QImage drawCard(const DeckStyle &style, int card, const QByteArray &illustration = {}, const QByteArray &motif = {});
 // The illustration with the deck's colours put in for the five placeholders.
 QByteArray paletteFor(const DeckStyle &style, QByteArray svg);

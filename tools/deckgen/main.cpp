@@ -35,7 +35,7 @@ bool writeDeck(const DeckStyle &style, int cards, const QString &outDir, const Q
             motifSource.open(QIODevice::ReadOnly) ? paletteFor(style, motifSource.readAll()) : QByteArray();
         const QImage face = drawCard(style, n, art, motif);
         if (face.isNull()) {
-            std::fprintf(stderr, "the picture of card %d (%s) does not render\n", n, qPrintable(artDir));
+            std::fprintf(stderr, "the picture of card %d (in %s) is missing or does not render\n", n, qPrintable(artDir));
             return false;
         }
         if (!writeJpeg(face, outDir + QStringLiteral("/%1.jpg").arg(n), 85)) {
