@@ -37,11 +37,11 @@ QString DataFolders::find(const QString &relative) const
     return QFileInfo::exists(shipped) ? shipped : user;
 }
 
-QStringList DataFolders::entriesOfBoth(const QString &relative) const
+QStringList DataFolders::inBothLayers(const QString &relative, QStringList (*list)(const QString &folder)) const
 {
-    QStringList names = visibleEntries(m_base + QLatin1Char('/') + relative);
+    QStringList names = list(m_base + QLatin1Char('/') + relative);
     if (!m_installed.isEmpty()) {
-        const QStringList shipped = visibleEntries(m_installed + QLatin1Char('/') + relative);
+        const QStringList shipped = list(m_installed + QLatin1Char('/') + relative);
         for (const QString &name : shipped) {
             if (!names.contains(name))
                 names.append(name);
@@ -150,20 +150,15 @@ void DataFolders::clearTemp() const
 
 QStringList DataFolders::spreadNames() const
 {
-    QStringList names;
-    for (const QString &folder : {spreads(), m_installed.isEmpty() ? QString() : m_installed + QStringLiteral("/Spreads")}) {
-        if (folder.isEmpty())
-            continue;
+    return inBothLayers(QStringLiteral("Spreads"), [](const QString &folder) {
+        QStringList names;
         const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
         for (const QString &file : files) {
-            if (file.size() > 7 && file.endsWith(QStringLiteral(".spread"), Qt::CaseInsensitive)) {
-                const QString name = file.left(file.size() - 7);
-                if (folder == spreads() || !names.contains(name))
-                    names.append(name);
-            }
+            if (file.size() > 7 && file.endsWith(QStringLiteral(".spread"), Qt::CaseInsensitive))
+                names.append(file.left(file.size() - 7));
         }
-    }
-    return names;
+        return names;
+    });
 }
 
 QStringList DataFolders::visibleEntries(const QString &folder)
@@ -178,10 +173,10 @@ QStringList DataFolders::visibleEntries(const QString &folder)
 
 QStringList DataFolders::deckNames() const
 {
-    return displayOrder(entriesOfBoth(QStringLiteral("Pics")));
+    return displayOrder(inBothLayers(QStringLiteral("Pics"), &visibleEntries));
 }
 
 QStringList DataFolders::languages() const
 {
-    return entriesOfBoth(QStringLiteral("Langs"));
+    return inBothLayers(QStringLiteral("Langs"), &visibleEntries);
 }

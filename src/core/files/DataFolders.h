@@ -99,8 +99,9 @@ private:
     // The path of a file below the base: the user's when it exists there or
     // nowhere, else the installed one.
     QString find(const QString &relative) const;
-    // The entries of a folder below the base in both layers, the user's first.
-    QStringList entriesOfBoth(const QString &relative) const;
+    // What list finds in a folder below the base, in both layers: the user's
+    // first, then the shipped names the user's folder lacks.
+    QStringList inBothLayers(const QString &relative, QStringList (*list)(const QString &folder)) const;
 
     QString m_base;
     QString m_installed;

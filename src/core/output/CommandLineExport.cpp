@@ -115,22 +115,7 @@ int exportReading(const DataFolders &folders, const QSettings &store, ReportFile
                             : outPath;
     // A document with no screen measures its pictures at 96 dots per inch.
     constexpr int DotsPerInch = 96;
-    bool written = false;
-    switch (format) {
-    case ReportFiles::Format::Html:
-        written = ReportFiles::writeStandaloneHtml(report, out);
-        break;
-    case ReportFiles::Format::WordProcessor:
-        written = ReportFiles::writeWordProcessorDocument(report, out, DotsPerInch);
-        break;
-    case ReportFiles::Format::OfficeSuite:
-        written = ReportFiles::writeOfficeSuiteDocument(report, out, DotsPerInch);
-        break;
-    case ReportFiles::Format::Pdf:
-        written = ReportFiles::writePdfDocument(report, out);
-        break;
-    }
-    if (!written)
+    if (!ReportFiles::writeStandaloneDocument(report, format, out, DotsPerInch))
         return fail(QStringLiteral("Could not write in a file. (%1)").arg(out));
     std::printf("%s\n", qPrintable(out));
     return 0;

@@ -172,10 +172,11 @@ bool paint(const ReadingReport &report, QPagedPaintDevice *device)
     return painter.end();
 }
 
-QPageSize localPageSize()
+QPageLayout pageLayout()
 {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                       : QPageSize(QPageSize::A4);
+    const QPageSize size(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                     : QPageSize::A4);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 }
 
 bool writePdf(const ReadingReport &report, QIODevice *device)
@@ -184,8 +185,7 @@ bool writePdf(const ReadingReport &report, QIODevice *device)
     pdf.setResolution(300);
     pdf.setTitle(report.titleWithDate());
     pdf.setCreator(QStringLiteral("Sorvel"));
-    pdf.setPageLayout(QPageLayout(localPageSize(), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                  QPageLayout::Millimeter));
+    pdf.setPageLayout(pageLayout());
     return paint(report, &pdf);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/output/ReadingReport.h"
 
-#include <QPageSize>
+#include <QPageLayout>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -25,10 +25,11 @@ QVector<int> paginate(const QVector<PieceSize> &pieces, qreal pageHeight);
 // Paints every page on a device whose page layout is already set.
 bool paint(const ReadingReport &report, QPagedPaintDevice *device);
 
-// Letter where the user's locale measures in inches, else A4.
-QPageSize localPageSize();
+// Portrait pages with 20 mm margins: Letter where the user's locale measures in
+// inches, else A4. The PDF and the printer both use it.
+QPageLayout pageLayout();
 
-// A PDF of the report at 300 dots per inch, on the local page size with 20 mm margins.
+// A PDF of the report at 300 dots per inch on pageLayout().
 bool writePdf(const ReadingReport &report, QIODevice *device);
 
 } // namespace PagedReport

@@ -83,29 +83,43 @@ bool writePdfDocument(const ReadingReport &report, const QString &path)
            && FileIO::writeWholeFile(path, bytes);
 }
 
+namespace {
+
+enum class HtmlPictures { Beside, Inside };
+
+bool writeFormat(const ReadingReport &report, Format format, const QString &path, int dotsPerInch,
+                 HtmlPictures pictures)
+{
+    switch (format) {
+    case Format::Html:
+        return pictures == HtmlPictures::Beside ? writeHtmlBesideImages(report, path)
+                                                : writeStandaloneHtml(report, path);
+    case Format::WordProcessor:
+        return writeWordProcessorDocument(report, path, dotsPerInch);
+    case Format::OfficeSuite:
+        return writeOfficeSuiteDocument(report, path, dotsPerInch);
+    case Format::Pdf:
+        return writePdfDocument(report, path);
+    }
+    return false;
+}
+
+} // namespace
+
 bool writeDocument(const ReadingReport &report, Format format, const QString &folder, const QString &path,
                    int dotsPerInch)
 {
     // Every output writes the print images; the documents do not wait for them.
     bool imagesWritten = false;
     std::thread images([&] { imagesWritten = writePrintImages(report, folder); });
-    bool written = false;
-    switch (format) {
-    case Format::Html:
-        written = writeHtmlBesideImages(report, path);
-        break;
-    case Format::WordProcessor:
-        written = writeWordProcessorDocument(report, path, dotsPerInch);
-        break;
-    case Format::OfficeSuite:
-        written = writeOfficeSuiteDocument(report, path, dotsPerInch);
-        break;
-    case Format::Pdf:
-        written = writePdfDocument(report, path);
-        break;
-    }
+    const bool written = writeFormat(report, format, path, dotsPerInch, HtmlPictures::Beside);
     images.join();
     return written && imagesWritten;
+}
+
+bool writeStandaloneDocument(const ReadingReport &report, Format format, const QString &path, int dotsPerInch)
+{
+    return writeFormat(report, format, path, dotsPerInch, HtmlPictures::Inside);
 }
 
 QString extension(Format format)

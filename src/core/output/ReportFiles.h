@@ -26,6 +26,9 @@ bool writePdfDocument(const ReadingReport &report, const QString &path);
 bool writeDocument(const ReadingReport &report, Format format, const QString &folder, const QString &path,
                    int dotsPerInch);
 
+// The document alone, with no print images: an HTML page carries its pictures inside it.
+bool writeStandaloneDocument(const ReadingReport &report, Format format, const QString &path, int dotsPerInch);
+
 // ".htm", ".doc", ".odt" or ".pdf".
 QString extension(Format format);
 

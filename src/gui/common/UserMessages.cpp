@@ -52,8 +52,7 @@ bool previewAndPrint(QWidget *parent, const std::function<bool(QPagedPaintDevice
     if (printHook)
         return printHook(paint);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(PagedReport::localPageSize());
-    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    printer.setPageLayout(PagedReport::pageLayout());
     QPrintPreviewDialog preview(&printer, parent);
     bool painted = true;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
