@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "gui/TableFixture.h"
 
 #include "core/files/ReadingFile.h"
 #include "core/i18n/InterfaceTexts.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -76,21 +76,11 @@ TEST(PrintSettingsDialog, EscapeAnywhereCancels)
     }
 }
 
-struct Table {
-    TempBase base;
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<TableWindow> window;
+struct Table : TableFixture {
     Table()
     {
-        for (int n = 0; n < 78; ++n)
-            base.write(QStringLiteral("Pics/Velmora/%1.jpg").arg(n), makeJpeg(35, 60));
         writeSpread(base, "Three", {"a", "b", "c"});
-        store = std::make_unique<QSettings>(base.file("store.ini"), QSettings::IniFormat);
-        store->setValue("language", "English");
-        window = std::make_unique<TableWindow>(base.path(), store.get());
-        window->setAnimationSpeed(0);
-        window->resize(1280, 1024);
-        window->show();
+        open();
     }
 };
 
@@ -113,10 +103,7 @@ TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
         cards << i;
     t.base.write("Saved/r.reading", ReadingFile::write(78, "Three", cards, reversed, {4, 5, 6}, "note"));
     t.window->openReadingFile(t.base.file("Saved/r.reading"));
-    QElapsedTimer clock;
-    clock.start();
-    while (!t.window->engine().readingComplete() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    runEventsWhile([&t] { return !t.window->engine().readingComplete(); });
     ASSERT_TRUE(t.window->engine().readingComplete());
     QStringList opened;
     UserMessages::setOpenHook([&opened](const QString &path) {

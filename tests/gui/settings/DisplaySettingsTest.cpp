@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "gui/TableFixture.h"
 
 #include "core/i18n/InterfaceTexts.h"
 #include "gui/cards/CardViewDialog.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -126,29 +126,11 @@ TEST(ImageSettingsDialog, ApplySaveAndCancel)
     UserMessages::setShowHook({});
 }
 
-struct Table {
-    TempBase base;
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<TableWindow> window;
+struct Table : TableFixture {
     Table()
     {
-        for (int n = 0; n < 78; ++n)
-            base.write(QStringLiteral("Pics/Velmora/%1.jpg").arg(n), makeJpeg(35, 60));
         writeSpread(base, "Three", {"a", "b", "c"});
-        store = std::make_unique<QSettings>(base.file("store.ini"), QSettings::IniFormat);
-        store->setValue("language", "English");
-        window = std::make_unique<TableWindow>(base.path(), store.get());
-        window->setAnimationSpeed(0);
-        window->resize(1280, 1024);
-        window->show();
-    }
-    void settle()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        do
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        while ((window->engine().animating() || window->reading().shuffling) && clock.elapsed() < 5000);
+        open();
     }
 };
 
@@ -190,9 +172,9 @@ TEST(TableColour, DuringAReadingDealtCardsStayAndEmptyPositionsTakeTheColour)
     w.engine().startReading();
     QTimer::singleShot(20, &w, [&w] { w.stopButton()->click(); });
     w.shuffleButton()->click();
-    t.settle();
+    settle(*t.window);
     w.cutButton()->click();
-    t.settle();
+    settle(*t.window);
     const DeckSlot &card = w.reading().deck[10];
     QTest::mouseClick(w.table(), Qt::LeftButton, {}, QPoint(card.left + 2, card.top + 2));
     ASSERT_TRUE(w.reading().positions[0].dealt);

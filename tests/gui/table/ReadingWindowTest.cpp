@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "gui/TableFixture.h"
 
 #include "gui/table/TableWindow.h"
 #include "gui/common/UserMessages.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -66,36 +66,7 @@ private:
     QTimer m_timer;
 };
 
-struct Table {
-    TempBase base;
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<TableWindow> window;
-    Table()
-    {
-        for (int n = 0; n < 78; ++n)
-            base.write(QStringLiteral("Pics/Velmora/%1.jpg").arg(n), makeJpeg(35, 60));
-        store = std::make_unique<QSettings>(base.file("store.ini"), QSettings::IniFormat);
-        store->setValue("language", "English");
-    }
-    void open()
-    {
-        window = std::make_unique<TableWindow>(base.path(), store.get());
-        window->setAnimationSpeed(0);
-        window->resize(1280, 1024);
-        window->show();
-    }
-};
-
-// Runs the event loop until the table's animations and shuffle are over
-// (five seconds at most).
-void settle(TableWindow &w)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    while ((w.engine().animating() || w.reading().shuffling) && clock.elapsed() < 5000);
-}
+using Table = TableFixture;
 
 TEST(ReadingWindow, AWholeReadingThroughTheTable)
 {
