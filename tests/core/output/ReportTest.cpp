@@ -225,8 +225,9 @@ TEST(OdtPackage, MimetypeFirstAndStoredAndTheManifestListsEveryPart)
     zip_fclose(f);
     zip_close(zip);
     for (const QString &part : parts) {
-        if (part != "mimetype" && part != "META-INF/manifest.xml")
+        if (part != "mimetype" && part != "META-INF/manifest.xml") {
             EXPECT_TRUE(manifest.contains(("full-path=\"" + part + "\"").toUtf8())) << part.toStdString();
+        }
     }
     EXPECT_TRUE(parts.contains("Pictures/1000.png"));
     EXPECT_TRUE(parts.contains("Pictures/3.jpg"));

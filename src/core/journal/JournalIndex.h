@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/journal/JournalFilter.h"
+#include "core/journal/JournalRecord.h"
+
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+// What a refresh reports while it runs, and when to stop between batches.
+struct JournalRefreshHooks {
+    std::function<void(int done, int total)> progress;
+    std::function<void()> committed; // another batch of readings can be listed
+    const std::atomic<bool> *cancel = nullptr;
+};
+
+// The journal's cache of what the reading files under Saved hold: an SQLite
+// database with a full-text index of names and comments. It is only a cache:
+// a missing, damaged or older index is built again from the files, which stay
+// the truth. One object serves one thread (it owns its own connection).
+class JournalIndex {
+public:
+    // A file that cannot hold the index leaves it in memory for this run.
+    explicit JournalIndex(const QString &databaseFile);
+    ~JournalIndex();
+    JournalIndex(const JournalIndex &) = delete;
+    JournalIndex &operator=(const JournalIndex &) = delete;
+
+    bool inMemory() const { return m_inMemory; }
+
+    // Every reading indexed, newest first.
+    QVector<JournalRecord> records() const;
+    // The ids of the readings the filter lets through, newest first.
+    QVector<qint64> search(const JournalFilter &filter) const;
+
+    using Hooks = JournalRefreshHooks;
+    struct Update {
+        int added = 0;
+        int changed = 0;
+        int removed = 0;
+        int unchanged = 0;
+        bool cancelled = false;
+    };
+    // Brings the index up to date with the *.reading files under savedFolder
+    // (sub-folders too): files added, removed, or whose size or time changed, and
+    // files whose spread now has another number of positions. Nothing when the
+    // database refuses a write; what was committed before stays.
+    std::optional<Update> refresh(const QString &savedFolder, const QString &language, const SpreadCatalogue &spreads,
+                                  const Hooks &hooks = {});
+
+private:
+    bool openAt(const QString &file);
+    bool createSchema();
+    void close();
+
+    QString m_connection;
+    bool m_inMemory = false;
+};

@@ -1,0 +1,112 @@
+#include "core/journal/JournalRecord.h"
+
+#include "core/files/CrLines.h"
+#include "core/files/ReadingFile.h"
+#include "core/files/TextCodec.h"
+
+#include <algorithm>
+
+QString JournalRecord::firstCommentLine() const
+{
+    for (QStringView line : QStringView(comments).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (!line.isEmpty())
+            return line.toString();
+    }
+    return QString();
+}
+
+int SpreadCatalogue::positionCount(const QByteArray &storedName, QString *installedName) const
+{
+    const auto match = ReadingFile::findSpread(names, storedName);
+    if (!match)
+        return -1;
+    if (installedName)
+        *installedName = names[match->index];
+    return positionCounts.value(match->index, -1);
+}
+
+int SpreadCatalogue::positionCountOfListed(const QString &name) const
+{
+    const qsizetype i = names.indexOf(name);
+    return i < 0 ? -1 : positionCounts.value(i, -1);
+}
+
+namespace {
+
+// Without its spread a file's position lines are the card numbers before the comments.
+int leadingCardLines(const QByteArray &rest)
+{
+    CrLines<QByteArray> lines(rest, CrLines<QByteArray>::AfterCr::SkipAnyOne);
+    QByteArray line;
+    int count = 0;
+    while (lines.next(line)) {
+        const bool digits = !line.isEmpty() && line.size() <= 3
+            && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || line.toInt() > 78)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+JournalRecord readJournalRecord(const QByteArray &fileBytes, const QString &language, const SpreadCatalogue &spreads)
+{
+    JournalRecord record;
+    record.damaged = true;
+    const QByteArray data = ReadingFile::readBlocks(fileBytes);
+    const auto head = data.isEmpty() ? std::nullopt : ReadingFile::readHead(data, language);
+    if (!head)
+        return record;
+    record.deckSize = head->deckSize;
+    QString installed;
+    record.positionsExpected = spreads.positionCount(head->spreadName, &installed);
+    record.spread = installed.isEmpty() ? TextCodec::decodeWith(head->codePage, head->spreadName) : installed;
+    const auto deck = ReadingFile::readDeck(head->rest, head->deckSize);
+    if (!deck)
+        return record;
+    const int count = record.positionsExpected >= 0 ? record.positionsExpected : leadingCardLines(deck->rest);
+    const auto positions = ReadingFile::readPositions(deck->rest, count);
+    if (!positions)
+        return record;
+    record.cards = positions->cards;
+    for (int card : positions->cards) {
+        // A card in no deck slot lies upright, as it does when the reading is opened.
+        const qsizetype slot = deck->cards.indexOf(card);
+        record.reversed.append(slot >= 0 && deck->reversed[slot]);
+    }
+    record.comments = TextCodec::decodeWith(head->codePage, positions->comments);
+    record.comments.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    record.damaged = false;
+    return record;
+}
+
+QString cardsToText(const QVector<int> &cards, const QVector<bool> &reversed)
+{
+    QString text;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(' ');
+        text += QString::number(cards[i]);
+        if (reversed.value(i))
+            text += QLatin1Char('r');
+    }
+    return text;
+}
+
+void cardsFromText(const QString &text, QVector<int> &cards, QVector<bool> &reversed)
+{
+    cards.clear();
+    reversed.clear();
+    for (QStringView field : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool r = field.endsWith(QLatin1Char('r'));
+        bool ok = false;
+        const int card = (r ? field.chopped(1) : field).toInt(&ok);
+        if (!ok || card < 0 || card > 78)
+            continue;
+        cards.append(card);
+        reversed.append(r);
+    }
+}
