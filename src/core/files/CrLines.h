@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <type_traits>
+
 // Walks the lines of the program's 8-bit text files, which end each line with
 // a CR. What may follow the CR differs by format: packs, card titles and spread
 // files swallow one LF after it; reading files swallow whichever byte follows.
 template <typename Text>
 class CrLines {
 public:
+    using View = std::conditional_t<std::is_same_v<Text, QString>, QStringView, QByteArrayView>;
     enum class AfterCr { SkipLf, SkipAnyOne };
 
     explicit CrLines(const Text &text, AfterCr after = AfterCr::SkipLf)
@@ -41,10 +44,25 @@ public:
     // The next complete line, or false when no CR is left.
     bool next(Text &out)
     {
-        if (!hasLine())
+        View view;
+        if (!next(view))
             return false;
-        out = line();
-        skip();
+        if constexpr (std::is_same_v<Text, QString>)
+            out = view.toString();
+        else
+            out = view.toByteArray();
+        return true;
+    }
+    // The same without a copy: the view stays valid while the text does.
+    bool next(View &out)
+    {
+        const qsizetype at = m_text.indexOf(cr(), m_pos);
+        if (at < 0)
+            return false;
+        out = View(m_text).sliced(m_pos, at - m_pos);
+        m_pos = at + 1;
+        if (m_pos < m_text.size() && (m_after == AfterCr::SkipAnyOne || m_text.at(m_pos) == lf()))
+            ++m_pos;
         return true;
     }
     // Everything after the lines taken so far.

@@ -40,6 +40,8 @@ public:
     QString langs() const { return m_base + QStringLiteral("/Langs"); }
     QString saved() const { return m_base + QStringLiteral("/Saved"); }
     QString temp() const { return m_base + QStringLiteral("/Temp"); }
+    // The journal's cache of the saved readings.
+    QString journalIndex() const { return m_base + QStringLiteral("/Journal.sqlite"); }
 
     // A deck's folder, its card pictures and its own explanations.
     QString cardPicture(const QString &deck, int card) const;

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace FileIO {
 
 QByteArray readWholeFile(const QString &path, bool *exists)
@@ -23,7 +25,10 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = f.read(maxSize + 1);
+    // Asking for maxSize bytes at once would allocate them all for a small file.
+    QByteArray bytes = f.read(std::min(maxSize, info.size()) + 1);
+    if (bytes.size() > info.size()) // it grew since
+        bytes += f.read(maxSize + 1 - bytes.size());
     if (f.error() != QFileDevice::NoError || bytes.size() > maxSize)
         return std::nullopt;
     return bytes;

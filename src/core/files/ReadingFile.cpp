@@ -12,15 +12,16 @@ namespace {
 using ReadingLines = CrLines<QByteArray>;
 constexpr auto AfterCr = ReadingLines::AfterCr::SkipAnyOne;
 
-std::optional<int> cardNumber(const QByteArray &field)
+std::optional<int> cardNumber(QByteArrayView field)
 {
     if (field.isEmpty() || field.size() > 3)
         return std::nullopt;
+    int n = 0;
     for (char c : field) {
         if (c < '0' || c > '9')
             return std::nullopt;
+        n = n * 10 + (c - '0');
     }
-    const int n = field.toInt();
     return n <= 78 ? std::optional<int>(n) : std::nullopt;
 }
 
@@ -90,12 +91,14 @@ std::optional<Deck> readDeck(const QByteArray &rest, int deckSize)
 {
     ReadingLines lines(rest, AfterCr);
     Deck deck;
-    QByteArray line;
+    deck.cards.reserve(deckSize);
+    deck.reversed.reserve(deckSize);
+    QByteArrayView line;
     for (int slot = 0; slot < deckSize; ++slot) {
         if (!lines.next(line))
             return std::nullopt;
         const bool reversed = line.startsWith('r');
-        const auto n = cardNumber(reversed ? line.mid(1) : line);
+        const auto n = cardNumber(reversed ? line.sliced(1) : line);
         if (!n)
             return std::nullopt;
         deck.cards.append(*n);
@@ -109,7 +112,7 @@ std::optional<Positions> readPositions(const QByteArray &rest, int positionCount
 {
     ReadingLines lines(rest, AfterCr);
     Positions p;
-    QByteArray line;
+    QByteArrayView line;
     for (int k = 0; k < positionCount; ++k) {
         if (!lines.next(line))
             return std::nullopt;

@@ -3,12 +3,22 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace TextCodec {
 
 namespace {
 
+// Every code page of ours reads ASCII alike, and most of a file is ASCII.
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool isValidUtf8(const QByteArray &bytes)
 {
+    if (isAscii(bytes))
+        return true;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     return !utf8.hasError();
@@ -97,6 +107,8 @@ QByteArray detectCodePage(const QByteArray &allText, const QString &language)
 
 QString decodeWith(const QByteArray &codePage, const QByteArray &bytes)
 {
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(codePage.constData());
     if (!decoder.isValid())
         return QString::fromLatin1(bytes);
@@ -110,6 +122,8 @@ QString decode(const QByteArray &bytes, const QString &language)
 
 QStringList candidateDecodings(const QByteArray &bytes)
 {
+    if (isAscii(bytes))
+        return {QString::fromLatin1(bytes)};
     QStringList candidates;
     if (isValidUtf8(bytes))
         candidates.append(QString::fromUtf8(bytes));

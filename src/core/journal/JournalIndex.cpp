@@ -12,17 +12,21 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QRegularExpression>
 #include <QVariant>
 
 #include <algorithm>
+#include <future>
+
+#include <sys/stat.h>
 
 namespace {
 
 // Raised whenever the tables change: an index of another version is built anew.
 constexpr int SchemaVersion = 1;
 // Files read and committed together: each batch becomes visible to the window.
-constexpr int BatchSize = 500;
+// The first is small so that rows appear soon; fewer commits after it build faster.
+constexpr int FirstBatchSize = 500;
+constexpr int BatchSize = 4000;
 
 QSqlDatabase database(const QString &connection)
 {
@@ -35,26 +39,26 @@ bool run(QSqlDatabase db, const QString &statement)
     return q.exec(statement);
 }
 
-// The cards as words of the text index: "c12u", "c45r".
-QString cardWords(const JournalRecord &r)
-{
-    QString words;
-    for (qsizetype i = 0; i < r.cards.size(); ++i)
-        words += QStringLiteral("c%1%2 ").arg(r.cards[i]).arg(r.reversed.value(i) ? QLatin1Char('r') : QLatin1Char('u'));
-    return words;
-}
-
 // The typed words as an FTS5 query: each one the start of a word in the name,
 // the spread or the comments.
 QString textQuery(const QString &text)
 {
+    // Split as the index's tokenizer splits: each run of letters and digits is a
+    // word (the index keeps no word positions, so a query holds no phrases).
     QStringList parts;
-    for (QString word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        if (!std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-            continue;
-        word.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        parts << QStringLiteral("{name spread comments} : \"%1\"*").arg(word);
+    QString word;
+    auto endWord = [&] {
+        if (!word.isEmpty())
+            parts << QStringLiteral("{path spread comments} : \"%1\"*").arg(word);
+        word.clear();
+    };
+    for (QChar c : text) {
+        if (c.isLetterOrNumber() || c.isMark())
+            word += c;
+        else
+            endWord();
     }
+    endWord();
     return parts.join(QLatin1String(" AND "));
 }
 
@@ -124,15 +128,14 @@ bool JournalIndex::openAt(const QString &file)
         return false;
     const int found = version.value(0).toInt();
     version.finish();
+    if (found != 0 && found != SchemaVersion)
+        return false;
     // Another process (a second window) may be writing: wait for it rather than fail.
     run(db, QStringLiteral("PRAGMA busy_timeout = 5000"));
     run(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     run(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
-    if (found == SchemaVersion)
-        return true;
-    if (found != 0)
-        return false;
-    return createSchema();
+    run(db, QStringLiteral("PRAGMA cache_size = -16000"));
+    return found == SchemaVersion || createSchema();
 }
 
 bool JournalIndex::createSchema()
@@ -143,8 +146,9 @@ bool JournalIndex::createSchema()
                                   "size INTEGER, modified INTEGER, positions INTEGER, damaged INTEGER, deck INTEGER, "
                                   "spread TEXT, cards TEXT, comments TEXT)"))
         && run(db, QStringLiteral("CREATE INDEX readings_by_date ON readings(modified)"))
-        && run(db, QStringLiteral("CREATE VIRTUAL TABLE readings_text USING fts5(name, spread, comments, cards, "
-                                  "tokenize = 'unicode61 remove_diacritics 2')"))
+        && run(db, QStringLiteral("CREATE VIRTUAL TABLE readings_text USING fts5(path, spread, comments, cards, "
+                                  "content = 'readings', content_rowid = 'id', "
+                                  "tokenize = 'unicode61 remove_diacritics 2', detail = column)"))
         && run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) && db.commit();
 }
 
@@ -235,78 +239,105 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
         QString file;
         qint64 size;
         qint64 modified;
-        qint64 oldId;
         JournalRecord record;
     };
     QVector<ToRead> toRead;
+    QVector<qint64> outdated; // rows of files removed or changed
     Update update;
-    const QDir saved(savedFolder);
-    QDirIterator it(savedFolder, {QStringLiteral("*.reading")}, QDir::Files, QDirIterator::Subdirectories);
+    const qsizetype prefix = QDir(savedFolder).absolutePath().size() + 1;
+    QDirIterator it(QDir(savedFolder).absolutePath(), {QStringLiteral("*.reading")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString path = saved.relativeFilePath(info.filePath());
-        const qint64 size = info.size();
-        const qint64 modified = info.lastModified().toMSecsSinceEpoch();
-        const auto k = known.constFind(path);
-        if (k == known.constEnd()) {
-            toRead.append({path, info.filePath(), size, modified, 0, {}});
+        const QString file = it.next();
+        // stat() itself: QFileInfo's local-time dates cost as much as the rest of the scan.
+        struct stat st {};
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0)
             continue;
+        const qint64 size = st.st_size;
+        const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        const QString path = file.mid(prefix);
+        const auto k = known.constFind(path);
+        if (k != known.constEnd()) {
+            if (k->size == size && k->modified == modified && k->positions == spreads.positionCountOfListed(k->spread)) {
+                ++update.unchanged;
+                known.erase(k);
+                continue;
+            }
+            outdated.append(k->id);
+            ++update.changed;
+            known.erase(k);
+        } else {
+            ++update.added;
         }
-        if (k->size == size && k->modified == modified && k->positions == spreads.positionCountOfListed(k->spread))
-            ++update.unchanged;
-        else
-            toRead.append({path, info.filePath(), size, modified, k->id, {}});
-        known.erase(k);
+        toRead.append({path, file, size, modified, {}});
     }
-
-    auto removeRow = [&db](qint64 id) {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("DELETE FROM readings WHERE id = ?"));
-        q.addBindValue(id);
-        QSqlQuery t(db);
-        t.prepare(QStringLiteral("DELETE FROM readings_text WHERE rowid = ?"));
-        t.addBindValue(id);
-        return q.exec() && t.exec();
-    };
-
-    if (!db.transaction())
-        return std::nullopt;
     for (const Known &gone : std::as_const(known)) {
-        if (!removeRow(gone.id)) {
-            db.rollback();
-            return std::nullopt;
-        }
+        outdated.append(gone.id);
         ++update.removed;
     }
 
-    const int total = int(toRead.size());
+    // The text index takes what it drops from the rows themselves, so it goes first.
+    QSqlQuery forget(db);
+    QSqlQuery remove(db);
     QSqlQuery insert(db);
-    QSqlQuery insertText(db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO readings(path, size, modified, positions, damaged, deck, spread, "
-                                       "cards, comments) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        || !insertText.prepare(QStringLiteral("INSERT INTO readings_text(rowid, name, spread, comments, cards) "
-                                              "VALUES(?, ?, ?, ?, ?)"))) {
-        db.rollback();
+    QSqlQuery index(db);
+    if (!forget.prepare(QStringLiteral("INSERT INTO readings_text(readings_text, rowid, path, spread, comments, cards) "
+                                       "SELECT 'delete', id, path, spread, comments, cards FROM readings WHERE id = ?"))
+        || !remove.prepare(QStringLiteral("DELETE FROM readings WHERE id = ?"))
+        || !insert.prepare(QStringLiteral("INSERT INTO readings(path, size, modified, positions, damaged, deck, spread, "
+                                          "cards, comments) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        || !index.prepare(QStringLiteral("INSERT INTO readings_text(rowid, path, spread, comments, cards) "
+                                         "SELECT id, path, spread, comments, cards FROM readings WHERE id > ?")))
         return std::nullopt;
+    auto failed = [&db] {
+        db.rollback();
+        run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));
+        return std::nullopt;
+    };
+    // Checkpoints in the middle would sync the file again and again.
+    run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    if (!db.transaction())
+        return std::nullopt;
+    for (qint64 id : std::as_const(outdated)) {
+        forget.addBindValue(id);
+        remove.addBindValue(id);
+        if (!forget.exec() || !remove.exec())
+            return failed();
     }
-    for (int start = 0; start < total; start += BatchSize) {
-        const int count = std::min(BatchSize, total - start);
-        // The files are read and understood in parallel; SQLite takes them one by one.
-        parallelFor(count, [&](int i) {
-            ToRead &f = toRead[start + i];
-            const auto bytes = FileIO::readRegularFile(f.file, ReadingFile::MaxFileSize);
-            f.record = bytes ? readJournalRecord(*bytes, language, spreads) : JournalRecord {};
-            if (!bytes)
-                f.record.damaged = true;
+    // Rows added from here on have larger ids: each batch indexes the rows above the mark.
+    qint64 mark = 0;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT coalesce(max(id), 0) FROM readings")) || !q.next())
+            return failed();
+        mark = q.value(0).toLongLong();
+    }
+
+    const int total = int(toRead.size());
+    // The files of the next batch are read and understood on other threads while
+    // SQLite takes the rows of this one.
+    auto batchSize = [total](int start) { return std::min(start == 0 ? FirstBatchSize : BatchSize, total - start); };
+    auto readBatch = [&](int start) {
+        return std::async(std::launch::async, [&toRead, &language, &spreads, start, count = batchSize(start)] {
+            parallelFor(count, [&](int i) {
+                ToRead &f = toRead[start + i];
+                const auto bytes = FileIO::readRegularFile(f.file, ReadingFile::MaxFileSize);
+                f.record = bytes ? readJournalRecord(*bytes, language, spreads) : JournalRecord {};
+                if (!bytes)
+                    f.record.damaged = true;
+            });
         });
+    };
+    std::future<void> reading = total > 0 ? readBatch(0) : std::future<void>();
+    for (int start = 0, count = 0; start < total; start += count) {
+        count = batchSize(start);
+        reading.get();
+        if (start + count < total)
+            reading = readBatch(start + count);
+        const qint64 markBefore = mark;
         for (int i = start; i < start + count; ++i) {
             ToRead &f = toRead[i];
-            JournalRecord &r = f.record;
-            if (f.oldId && !removeRow(f.oldId)) {
-                db.rollback();
-                return std::nullopt;
-            }
+            const JournalRecord &r = f.record;
             insert.addBindValue(f.path);
             insert.addBindValue(f.size);
             insert.addBindValue(f.modified);
@@ -316,38 +347,32 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
             insert.addBindValue(r.spread);
             insert.addBindValue(cardsToText(r.cards, r.reversed));
             insert.addBindValue(r.comments);
-            if (!insert.exec()) {
-                db.rollback();
-                return std::nullopt;
-            }
-            insertText.addBindValue(insert.lastInsertId());
-            insertText.addBindValue(f.path);
-            insertText.addBindValue(r.spread);
-            insertText.addBindValue(r.comments);
-            insertText.addBindValue(cardWords(r));
-            if (!insertText.exec()) {
-                db.rollback();
-                return std::nullopt;
-            }
-            ++(f.oldId ? update.changed : update.added);
-            r = JournalRecord {};
+            if (!insert.exec())
+                return failed();
+            mark = std::max(mark, insert.lastInsertId().toLongLong());
+            f.record = JournalRecord {};
         }
-        if (!db.commit())
-            return std::nullopt;
+        index.addBindValue(markBefore);
+        if (!index.exec() || !db.commit())
+            return failed();
         if (hooks.committed)
             hooks.committed();
         if (hooks.progress)
             hooks.progress(start + count, total);
         if (hooks.cancel && hooks.cancel->load()) {
             update.cancelled = true;
+            run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));
             return update;
         }
         if (!db.transaction())
-            return std::nullopt;
+            return failed();
     }
     if (!db.commit())
         return std::nullopt;
     if (total == 0 && update.removed > 0 && hooks.committed)
         hooks.committed();
+    // The database file is written and synced once, after the window has its rows.
+    run(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));
     return update;
 }

@@ -3,6 +3,8 @@
 #include "core/files/CrLines.h"
 #include "core/files/ReadingFile.h"
 #include "core/files/TextCodec.h"
+#include "core/files/DataFolders.h"
+#include "core/spreads/SpreadFile.h"
 
 #include <algorithm>
 
@@ -32,13 +34,25 @@ int SpreadCatalogue::positionCountOfListed(const QString &name) const
     return i < 0 ? -1 : positionCounts.value(i, -1);
 }
 
+SpreadCatalogue SpreadCatalogue::load(const DataFolders &folders, const QStringList &names, const QString &language)
+{
+    SpreadCatalogue catalogue;
+    catalogue.names = names;
+    for (const QString &name : names) {
+        Spread spread;
+        const bool loaded = SpreadFile::load(folders.spreadFile(name), language, spread) == SpreadFile::LoadResult::Ok;
+        catalogue.positionCounts.append(loaded ? spread.positionCount() : -1);
+    }
+    return catalogue;
+}
+
 namespace {
 
 // Without its spread a file's position lines are the card numbers before the comments.
 int leadingCardLines(const QByteArray &rest)
 {
     CrLines<QByteArray> lines(rest, CrLines<QByteArray>::AfterCr::SkipAnyOne);
-    QByteArray line;
+    QByteArrayView line;
     int count = 0;
     while (lines.next(line)) {
         const bool digits = !line.isEmpty() && line.size() <= 3
@@ -89,9 +103,7 @@ QString cardsToText(const QVector<int> &cards, const QVector<bool> &reversed)
     for (qsizetype i = 0; i < cards.size(); ++i) {
         if (i > 0)
             text += QLatin1Char(' ');
-        text += QString::number(cards[i]);
-        if (reversed.value(i))
-            text += QLatin1Char('r');
+        text += QLatin1Char('c') + QString::number(cards[i]) + QLatin1Char(reversed.value(i) ? 'r' : 'u');
     }
     return text;
 }
@@ -100,13 +112,14 @@ void cardsFromText(const QString &text, QVector<int> &cards, QVector<bool> &reve
 {
     cards.clear();
     reversed.clear();
-    for (QStringView field : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const bool r = field.endsWith(QLatin1Char('r'));
+    for (QStringView word : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.size() < 3 || word.front() != QLatin1Char('c'))
+            continue;
         bool ok = false;
-        const int card = (r ? field.chopped(1) : field).toInt(&ok);
+        const int card = word.sliced(1, word.size() - 2).toInt(&ok);
         if (!ok || card < 0 || card > 78)
             continue;
         cards.append(card);
-        reversed.append(r);
+        reversed.append(word.back() == QLatin1Char('r'));
     }
 }

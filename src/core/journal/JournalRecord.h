@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+class DataFolders;
+
 // What the journal shows of one saved reading.
 struct JournalRecord {
     qint64 id = 0;      // the row in the index
@@ -35,12 +37,16 @@ struct SpreadCatalogue {
     int positionCount(const QByteArray &storedName, QString *installedName = nullptr) const;
     // The count for a name as the journal shows it, or -1.
     int positionCountOfListed(const QString &name) const;
+
+    // The listed spreads as their files say; a spread that does not load counts as not installed.
+    static SpreadCatalogue load(const DataFolders &folders, const QStringList &names, const QString &language);
 };
 
 // The journal's view of a reading file's bytes; damaged when Open would refuse
 // its head, deck or position lines.
 JournalRecord readJournalRecord(const QByteArray &fileBytes, const QString &language, const SpreadCatalogue &spreads);
 
-// The cards at the positions in the index's compact form ("12 45r 3"), and back.
+// The cards at the positions as the index stores them, words it can search for
+// ("c12u c45r": card 12 upright, card 45 reversed), and back.
 QString cardsToText(const QVector<int> &cards, const QVector<bool> &reversed);
 void cardsFromText(const QString &text, QVector<int> &cards, QVector<bool> &reversed);

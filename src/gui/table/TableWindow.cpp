@@ -13,6 +13,7 @@
 #include "core/files/FileIO.h"
 #include "core/files/LineEnds.h"
 #include "core/files/ReadingFile.h"
+#include "gui/journal/JournalDialog.h"
 #include "gui/i18n/HelpDialog.h"
 #include "gui/i18n/LanguageDialog.h"
 #include "core/i18n/LanguagePack.h"
@@ -140,6 +141,7 @@ void TableWindow::buildMenu()
     m_readingsMenu = bar->addMenu(QString());
     item(m_readingsMenu, "start", Text::StartItem, Qt::Key_F9, &TableWindow::startReading);
     item(m_readingsMenu, "open", Text::OpenItem, QKeySequence(Qt::CTRL | Qt::Key_O), &TableWindow::openReading);
+    item(m_readingsMenu, "journal", Text::JournalItem, QKeySequence(Qt::CTRL | Qt::Key_J), &TableWindow::openJournal);
     item(m_readingsMenu, "save", Text::Save, QKeySequence(Qt::CTRL | Qt::Key_S), &TableWindow::saveReading);
     item(m_readingsMenu, "input", Text::InputItem, Qt::Key_F8, &TableWindow::enterReadingByHand);
     item(m_readingsMenu, "print", Text::PrintItem, QKeySequence(Qt::CTRL | Qt::Key_P), &TableWindow::print);
@@ -737,6 +739,15 @@ void TableWindow::openReading()
                                                                    m_session.texts.at(Text::ReadingFilesFilter));
     if (!path.isEmpty())
         openReadingFile(path);
+}
+
+void TableWindow::openJournal()
+{
+    JournalDialog journal(m_session, this);
+    // Browsing clears nothing: an unsaved reading is asked about once one is chosen.
+    if (journal.exec() != QDialog::Accepted || !mayClearReading())
+        return;
+    openReadingFile(journal.chosenReading());
 }
 
 void TableWindow::openReadingFile(const QString &path)

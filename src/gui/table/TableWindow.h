@@ -38,6 +38,8 @@ public:
     // Commands of the menu.
     void startReading();
     void openReading();
+    // Readings › Journal: the reading chosen there opens as Open opens it.
+    void openJournal();
     void saveReading();
     void enterReadingByHand();
     void toggleSpreadView();

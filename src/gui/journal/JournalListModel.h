@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/journal/JournalRecord.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+class InterfaceTexts;
+
+// The readings the journal lists: every record read, of which the filter's ids are shown.
+class JournalListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { DateColumn, SpreadColumn, DeckSizeColumn, CommentsColumn, ColumnCount };
+
+    explicit JournalListModel(const InterfaceTexts &texts, QObject *parent = nullptr);
+
+    void setRecords(QVector<JournalRecord> records);
+    // Shows these records, in this order; unknown ids are passed over.
+    void show(const QVector<qint64> &ids);
+
+    const QVector<JournalRecord> &allRecords() const { return m_records; }
+    const JournalRecord *recordAt(int row) const;
+    int rowOf(qint64 id) const;
+    QVector<const JournalRecord *> shownRecords() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const InterfaceTexts &m_texts;
+    QVector<JournalRecord> m_records;
+    QHash<qint64, int> m_byId;
+    QVector<int> m_shown; // indices into m_records
+};
