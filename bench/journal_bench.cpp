@@ -27,7 +27,7 @@ namespace {
 const SpreadCatalogue Spreads {{QStringLiteral("Three Cards"), QStringLiteral("Seven Cards Ellipse"),
                                 QStringLiteral("Relationship"), QStringLiteral("Question"),
                                 QStringLiteral("Celtic Cross"), QStringLiteral("Horseshoe")},
-                               {3, 7, 7, 5, 10, 7}};
+                               {3, 7, 9, 6, 11, 7}}; // as the shipped spreads have them
 
 const char *const Words[] = {"work", "love", "promotion", "travel", "family", "money", "health", "move", "house",
                              "friend", "decision", "new", "job", "partner", "study", "exam", "career", "change",
@@ -63,6 +63,7 @@ void generate(const QString &saved, int count)
         if (!f.open(QIODevice::WriteOnly))
             continue;
         f.write(ReadingFile::write(78, Spreads.names[spread], cards, reversed, positions, comments.join(QLatin1Char(' '))));
+        f.flush(); // else the write at close would set the time again
         f.setFileTime(when, QFileDevice::FileModificationTime);
     }
 }

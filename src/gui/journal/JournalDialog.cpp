@@ -70,9 +70,9 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->horizontalHeader()->setHighlightSections(false);
-    m_list->setColumnWidth(JournalListModel::DateColumn, 150);
-    m_list->setColumnWidth(JournalListModel::SpreadColumn, 220);
-    m_list->setColumnWidth(JournalListModel::DeckSizeColumn, 110);
+    m_list->setColumnWidth(JournalListModel::DateColumn, 130);
+    m_list->setColumnWidth(JournalListModel::SpreadColumn, 170);
+    m_list->horizontalHeader()->setSectionResizeMode(JournalListModel::DeckSizeColumn, QHeaderView::ResizeToContents);
     connect(m_list, &QAbstractItemView::activated, this, &JournalDialog::openSelected);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_openButton->setEnabled(m_list->selectionModel()->hasSelection()); });
@@ -94,6 +94,7 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     splitter->addWidget(statistics);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({680, 460});
     splitter->setChildrenCollapsible(false);
 
     m_progress = new QProgressBar(this);

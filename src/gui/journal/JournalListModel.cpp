@@ -76,8 +76,11 @@ QVariant JournalListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case DateColumn:
-            return QLocale().toString(QDateTime::fromMSecsSinceEpoch(r->modified), QLocale::ShortFormat);
+        case DateColumn: {
+            const QDateTime when = QDateTime::fromMSecsSinceEpoch(r->modified);
+            return QLocale().toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                + when.time().toString(QStringLiteral("HH:mm"));
+        }
         case SpreadColumn:
             return r->spread;
         case DeckSizeColumn:
@@ -87,7 +90,7 @@ QVariant JournalListModel::data(const QModelIndex &index, int role) const
         }
         break;
     case Qt::ToolTipRole:
-        return r->path;
+        return r->comments.isEmpty() ? r->path : r->path + QLatin1Char('\n') + r->comments.left(400);
     case Qt::TextAlignmentRole:
         return index.column() == DeckSizeColumn ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case Qt::FontRole:

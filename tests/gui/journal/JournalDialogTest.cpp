@@ -1,0 +1,157 @@
+#include "TestSupport.h"
+#include "gui/TableFixture.h"
+
+#include "core/files/ReadingFile.h"
+#include "gui/journal/JournalDialog.h"
+#include "gui/journal/JournalListModel.h"
+#include "gui/table/TableWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray reading(const QString &spread, const QVector<int> &positions, const QString &comments,
+                   const QVector<int> &reversedCards = {})
+{
+    QVector<int> cards;
+    QVector<bool> reversed;
+    for (int c = 0; c < 78; ++c) {
+        cards << c;
+        reversed << reversedCards.contains(c);
+    }
+    return ReadingFile::write(78, spread, cards, reversed, positions, comments);
+}
+
+struct Journal : TableFixture {
+    Journal()
+    {
+        writeSpread(base, QStringLiteral("Three Cards"), {"Past", "Present", "Future"});
+        writeSpread(base, QStringLiteral("Love"), {"You", "Them"});
+        base.write(QStringLiteral("Saved/work.reading"), reading("Three Cards", {1, 2, 3}, "Promotion at work"));
+        base.write(QStringLiteral("Saved/2025/love.reading"), reading("Love", {4, 5}, "Café with Anna", {5}));
+        base.write(QStringLiteral("Saved/broken.reading"), QByteArray("!updatedformat!broken"));
+        open();
+    }
+
+    static QStringList shownPaths(const JournalDialog &d)
+    {
+        QStringList paths;
+        for (const JournalRecord *r : d.listModel()->shownRecords())
+            paths << r->path;
+        paths.sort();
+        return paths;
+    }
+};
+
+int rowOfPath(const JournalDialog &d, const QString &path)
+{
+    for (const JournalRecord &r : d.listModel()->allRecords()) {
+        if (r.path == path)
+            return d.listModel()->rowOf(r.id);
+    }
+    return -1;
+}
+
+void waitForRefresh(JournalDialog &d)
+{
+    runEventsWhile([&d] { return d.refreshing(); });
+    ASSERT_FALSE(d.refreshing());
+}
+
+} // namespace
+
+TEST(JournalWindow, ListsFiltersAndCountsTheSavedReadings)
+{
+    Journal t;
+    JournalDialog d(t.window->session());
+    waitForRefresh(d);
+    EXPECT_EQ(Journal::shownPaths(d), QStringList({"2025/love.reading", "broken.reading", "work.reading"}));
+    EXPECT_EQ(d.countLabel()->text(), "3 of 3 readings");
+    const int broken = rowOfPath(d, "broken.reading");
+    EXPECT_EQ(d.listModel()->index(broken, JournalListModel::CommentsColumn).data().toString(), "Damaged file");
+    EXPECT_EQ(d.spreadBox()->count(), 3); // all spreads, Love, Three Cards
+
+    runEventsWhile([&d] { return d.statistics().readings == 0; });
+    EXPECT_EQ(d.statistics().readings, 2);
+    EXPECT_EQ(d.statistics().cardsDrawn, 5);
+    EXPECT_EQ(d.statistics().reversed, 1);
+    EXPECT_EQ(d.summaryLabel()->text(), "2 readings, 5 cards drawn");
+
+    QTest::keyClicks(d.searchEdit(), "caf");
+    EXPECT_EQ(Journal::shownPaths(d), QStringList({"2025/love.reading"}));
+    EXPECT_EQ(d.countLabel()->text(), "1 of 3 readings");
+    d.searchEdit()->clear();
+
+    d.cardBox()->setCurrentIndex(d.cardBox()->findData(5));
+    EXPECT_TRUE(d.orientationBox()->isEnabled());
+    EXPECT_EQ(Journal::shownPaths(d), QStringList({"2025/love.reading"}));
+    d.orientationBox()->setCurrentIndex(d.orientationBox()->findData(int(JournalFilter::Orientation::Upright)));
+    EXPECT_EQ(Journal::shownPaths(d), QStringList());
+    d.cardBox()->setCurrentIndex(0);
+    d.spreadBox()->setCurrentIndex(d.spreadBox()->findData(QStringLiteral("Three Cards")));
+    EXPECT_EQ(Journal::shownPaths(d), QStringList({"work.reading"}));
+    // The charts follow the readings shown.
+    runEventsWhile([&d] { return d.statistics().readings != 1; });
+    EXPECT_EQ(d.statistics().cardsDrawn, 3);
+}
+
+TEST(JournalWindow, ListsFromTheIndexAtOnceWhenOpenedAgain)
+{
+    Journal t;
+    {
+        JournalDialog first(t.window->session());
+        waitForRefresh(first);
+    }
+    t.base.write(QStringLiteral("Saved/new.reading"), reading("Love", {7, 8}, "Later"));
+    JournalDialog again(t.window->session());
+    EXPECT_EQ(again.listModel()->rowCount(), 3); // before the files are read
+    waitForRefresh(again);
+    EXPECT_EQ(again.listModel()->rowCount(), 4);
+}
+
+TEST(JournalWindow, EnterOrADoubleClickOpensTheReadingOnTheTable)
+{
+    Journal t;
+    {
+        // A selected row and Enter on the list choose it; nothing selected chooses nothing.
+        JournalDialog d(t.window->session());
+        waitForRefresh(d);
+        d.show();
+        d.readingList()->setCurrentIndex(d.listModel()->index(0, 0));
+        d.readingList()->clearSelection();
+        EXPECT_FALSE(d.openButton()->isEnabled());
+        const int row = rowOfPath(d, "2025/love.reading");
+        d.readingList()->selectRow(row);
+        EXPECT_TRUE(d.openButton()->isEnabled());
+        QTest::keyClick(d.readingList(), Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.chosenReading(), t.base.file("Saved/2025/love.reading"));
+    }
+
+    // From the table: typed words, then Enter in the search field, open the first reading found.
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<JournalDialog *>(QApplication::activeModalWidget());
+        if (!d || d->refreshing() || answered)
+            return;
+        answered = true;
+        QTest::keyClicks(d->searchEdit(), "promotion");
+        QTest::keyClick(d->searchEdit(), Qt::Key_Return);
+    });
+    poll.start(10);
+    t.window->openJournal();
+    settle(*t.window);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(t.window->spreadNameLabel()->text(), "Three Cards");
+    EXPECT_EQ(t.window->reading().positions[0].card, 1);
+}
