@@ -25,11 +25,17 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
+    return readOpenFile(f, maxSize);
+}
+
+std::optional<QByteArray> readOpenFile(QFile &file, qint64 maxSize)
+{
     // Asking for maxSize bytes at once would allocate them all for a small file.
-    QByteArray bytes = f.read(std::min(maxSize, info.size()) + 1);
-    if (bytes.size() > info.size()) // it grew since
-        bytes += f.read(maxSize + 1 - bytes.size());
-    if (f.error() != QFileDevice::NoError || bytes.size() > maxSize)
+    const qint64 expected = file.size();
+    QByteArray bytes = file.read(std::min(maxSize, expected) + 1);
+    if (bytes.size() > expected) // it grew since
+        bytes += file.read(maxSize + 1 - bytes.size());
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxSize)
         return std::nullopt;
     return bytes;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QFile;
 class QSaveFile;
 
 // Whole-file reads and safe writes of user data.
@@ -16,6 +17,8 @@ namespace FileIO {
 QByteArray readWholeFile(const QString &path, bool *exists = nullptr);
 // The whole file when it is a regular file of at most maxSize bytes; nothing otherwise.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize);
+// A file opened for reading, from its start, when it holds at most maxSize bytes; nothing otherwise.
+std::optional<QByteArray> readOpenFile(QFile &file, qint64 maxSize);
 
 // Writes through a temporary file that replaces the target only when every byte
 // reached the disk: on any failure (a full disk among them) the old file stays

@@ -767,12 +767,12 @@ void TableWindow::openReadingFile(const QString &path)
         showError(m_session.texts.at(Text::NoSuchFile), path);
         return;
     }
-    const QByteArray bytes = file.read(ReadingFile::MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
+    const auto bytes = FileIO::readOpenFile(file, ReadingFile::MaxFileSize);
+    if (!bytes) {
         showError(m_session.texts.at(Text::CouldNotRead), path);
         return;
     }
-    m_engine.openReading(bytes, path);
+    m_engine.openReading(*bytes, path);
 }
 
 bool TableWindow::mayClearReading()
