@@ -105,27 +105,27 @@ int main(int argc, char *argv[])
         QFile::remove(database);
         QFile::remove(database + QStringLiteral("-wal"));
         QFile::remove(database + QStringLiteral("-shm"));
-        // The window lists a batch as soon as it is committed: the full list is
-        // there once the last batch is committed and read back.
+        // The window lists each batch as it is committed: the full list is there
+        // with the last one.
         t = bench::wallMs();
         double first = -1;
         double last = -1;
+        qsizetype listed = 0;
         {
             JournalIndex index(database);
             JournalRefreshHooks hooks;
-            hooks.committed = [&] {
+            hooks.committed = [&](QVector<JournalRecord> written, QVector<qint64>) {
+                listed += written.size();
                 last = bench::wallMs() - t;
                 if (first < 0)
                     first = last;
             };
             index.refresh(saved, QStringLiteral("English"), Spreads, hooks);
-            const double before = bench::wallMs();
-            const auto records = index.records();
-            fullList.push_back(last + bench::wallMs() - before);
-            if (records.size() != count) {
-                std::fprintf(stderr, "listed %lld of %d\n", qlonglong(records.size()), count);
-                return 1;
-            }
+            fullList.push_back(last);
+        }
+        if (listed != count) {
+            std::fprintf(stderr, "listed %lld of %d\n", qlonglong(listed), count);
+            return 1;
         }
         firstRows.push_back(first);
 

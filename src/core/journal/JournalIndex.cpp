@@ -23,7 +23,7 @@ namespace {
 
 // Raised whenever the tables change: an index of another version is built anew.
 constexpr int SchemaVersion = 1;
-// Files read and committed together: each batch becomes visible to the window.
+// Files read and committed together: each batch is handed to the window.
 // The first is small so that rows appear soon; fewer commits after it build faster.
 constexpr int FirstBatchSize = 500;
 constexpr int BatchSize = 4000;
@@ -145,7 +145,6 @@ bool JournalIndex::createSchema()
         && run(db, QStringLiteral("CREATE TABLE readings(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, "
                                   "size INTEGER, modified INTEGER, positions INTEGER, damaged INTEGER, deck INTEGER, "
                                   "spread TEXT, cards TEXT, comments TEXT)"))
-        && run(db, QStringLiteral("CREATE INDEX readings_by_date ON readings(modified)"))
         && run(db, QStringLiteral("CREATE VIRTUAL TABLE readings_text USING fts5(path, spread, comments, cards, "
                                   "content = 'readings', content_rowid = 'id', "
                                   "tokenize = 'unicode61 remove_diacritics 2', detail = column)"))
@@ -335,9 +334,11 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
         if (start + count < total)
             reading = readBatch(start + count);
         const qint64 markBefore = mark;
+        QVector<JournalRecord> written;
+        written.reserve(count);
         for (int i = start; i < start + count; ++i) {
             ToRead &f = toRead[i];
-            const JournalRecord &r = f.record;
+            JournalRecord &r = f.record;
             insert.addBindValue(f.path);
             insert.addBindValue(f.size);
             insert.addBindValue(f.modified);
@@ -349,14 +350,18 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
             insert.addBindValue(r.comments);
             if (!insert.exec())
                 return failed();
-            mark = std::max(mark, insert.lastInsertId().toLongLong());
-            f.record = JournalRecord {};
+            r.id = insert.lastInsertId().toLongLong();
+            r.path = std::move(f.path);
+            r.size = f.size;
+            r.modified = f.modified;
+            mark = std::max(mark, r.id);
+            written.append(std::move(r));
         }
         index.addBindValue(markBefore);
         if (!index.exec() || !db.commit())
             return failed();
         if (hooks.committed)
-            hooks.committed();
+            hooks.committed(std::move(written), start == 0 ? outdated : QVector<qint64>());
         if (hooks.progress)
             hooks.progress(start + count, total);
         if (hooks.cancel && hooks.cancel->load()) {
@@ -369,8 +374,8 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
     }
     if (!db.commit())
         return std::nullopt;
-    if (total == 0 && update.removed > 0 && hooks.committed)
-        hooks.committed();
+    if (total == 0 && !outdated.isEmpty() && hooks.committed)
+        hooks.committed({}, outdated);
     // The database file is written and synced once, after the window has its rows.
     run(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
     run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));

@@ -13,7 +13,8 @@
 // What a refresh reports while it runs, and when to stop between batches.
 struct JournalRefreshHooks {
     std::function<void(int done, int total)> progress;
-    std::function<void()> committed; // another batch of readings can be listed
+    // A batch is in the index: the readings written (ids set) and the rows gone.
+    std::function<void(QVector<JournalRecord> written, QVector<qint64> removed)> committed;
     const std::atomic<bool> *cancel = nullptr;
 };
 

@@ -138,10 +138,6 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     layout->addLayout(bottomRow);
 
     // Each keystroke filters the list at once; the charts follow when typing pauses.
-    m_reloadTimer = new QTimer(this);
-    m_reloadTimer->setSingleShot(true);
-    m_reloadTimer->setInterval(30);
-    connect(m_reloadTimer, &QTimer::timeout, this, &JournalDialog::reload);
     m_statisticsTimer = new QTimer(this);
     m_statisticsTimer->setSingleShot(true);
     m_statisticsTimer->setInterval(120);
@@ -158,7 +154,9 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     resize(1180, 760);
     centreOnScreen(this);
     // What the index already knows is listed at once; the files are read behind it.
-    reload();
+    m_model->setRecords(m_index->records());
+    updateSpreadChoices();
+    applyFilter();
     startRefresh(session);
 }
 
@@ -278,25 +276,31 @@ void JournalDialog::startRefresh(const Session &session)
     const QString language = session.settings.language;
     m_progress->setRange(0, 0);
     m_progress->show();
+    JournalRefreshHooks hooks;
+    hooks.cancel = &m_cancel;
+    // Called on the refreshing thread: the window takes what they report in its own.
+    hooks.progress = [this](int done, int total) {
+        QMetaObject::invokeMethod(this, [this, done, total] {
+            m_progress->setRange(0, total);
+            m_progress->setValue(done);
+        }, Qt::QueuedConnection);
+    };
+    hooks.committed = [this](QVector<JournalRecord> written, QVector<qint64> removed) {
+        QMetaObject::invokeMethod(this, [this, written = std::move(written), removed = std::move(removed)]() mutable {
+            const qint64 selected = selectedId();
+            m_model->merge(std::move(written), removed);
+            updateSpreadChoices();
+            showFiltered(selected);
+        }, Qt::QueuedConnection);
+    };
     if (m_index->inMemory()) {
         // An index only this connection can see is brought up to date here.
-        m_index->refresh(m_saved, language, catalogue);
+        m_index->refresh(m_saved, language, catalogue, hooks);
         QTimer::singleShot(0, this, &JournalDialog::refreshFinished);
         return;
     }
-    m_worker = QThread::create([this, file = session.folders.journalIndex(), saved = m_saved, language, catalogue] {
+    m_worker = QThread::create([hooks, file = session.folders.journalIndex(), saved = m_saved, language, catalogue] {
         JournalIndex index(file);
-        JournalRefreshHooks hooks;
-        hooks.cancel = &m_cancel;
-        hooks.progress = [this](int done, int total) {
-            QMetaObject::invokeMethod(this, [this, done, total] {
-                m_progress->setRange(0, total);
-                m_progress->setValue(done);
-            }, Qt::QueuedConnection);
-        };
-        hooks.committed = [this] {
-            QMetaObject::invokeMethod(this, [this] { m_reloadTimer->start(); }, Qt::QueuedConnection);
-        };
         index.refresh(saved, language, catalogue, hooks);
     });
     connect(m_worker, &QThread::finished, this, &JournalDialog::refreshFinished);
@@ -311,16 +315,7 @@ void JournalDialog::refreshFinished()
         m_worker = nullptr;
     }
     m_progress->hide();
-    m_reloadTimer->stop();
-    reload();
     emit refreshed();
-}
-
-void JournalDialog::reload()
-{
-    m_model->setRecords(m_index->records());
-    updateSpreadChoices();
-    applyFilter();
 }
 
 void JournalDialog::updateSpreadChoices()
@@ -343,16 +338,22 @@ void JournalDialog::updateSpreadChoices()
     m_spreadBox->setCurrentIndex(std::max(0, m_spreadBox->findData(current)));
 }
 
+qint64 JournalDialog::selectedId() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    const JournalRecord *selected = rows.isEmpty() ? nullptr : m_model->recordAt(rows.first().row());
+    return selected ? selected->id : 0;
+}
+
 void JournalDialog::applyFilter()
 {
-    const JournalRecord *selected = nullptr;
-    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    if (!rows.isEmpty())
-        selected = m_model->recordAt(rows.first().row());
-    const qint64 selectedId = selected ? selected->id : 0;
+    showFiltered(selectedId());
+}
 
+void JournalDialog::showFiltered(qint64 keepSelected)
+{
     m_model->show(m_index->search(filter()));
-    const int row = selectedId ? m_model->rowOf(selectedId) : -1;
+    const int row = keepSelected ? m_model->rowOf(keepSelected) : -1;
     if (row >= 0)
         m_list->selectRow(row);
     m_openButton->setEnabled(row >= 0);

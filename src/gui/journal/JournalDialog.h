@@ -74,8 +74,9 @@ private:
     void buildFilters(const Session &session);
     void startRefresh(const Session &session);
     void refreshFinished();
-    void reload();
     void applyFilter();
+    void showFiltered(qint64 keepSelected);
+    qint64 selectedId() const;
     void updateStatistics();
     void updateSpreadChoices();
     void openSelected();
@@ -107,6 +108,5 @@ private:
     QProgressBar *m_progress;
     QLabel *m_countLabel;
     QPushButton *m_openButton;
-    QTimer *m_reloadTimer;
     QTimer *m_statisticsTimer;
 };

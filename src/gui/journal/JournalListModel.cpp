@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLocale>
 #include <QPalette>
+#include <QSet>
 
 JournalListModel::JournalListModel(const InterfaceTexts &texts, QObject *parent)
     : QAbstractTableModel(parent)
@@ -23,6 +24,20 @@ void JournalListModel::setRecords(QVector<JournalRecord> records)
         m_byId.insert(m_records[i].id, i);
     m_shown.clear();
     endResetModel();
+}
+
+void JournalListModel::merge(QVector<JournalRecord> written, const QVector<qint64> &removed)
+{
+    QVector<JournalRecord> records;
+    records.reserve(m_records.size() + written.size());
+    const QSet<qint64> gone(removed.begin(), removed.end());
+    for (JournalRecord &r : m_records) {
+        if (!gone.contains(r.id))
+            records.append(std::move(r));
+    }
+    for (JournalRecord &r : written)
+        records.append(std::move(r));
+    setRecords(std::move(records));
 }
 
 void JournalListModel::show(const QVector<qint64> &ids)

@@ -16,6 +16,8 @@ public:
     explicit JournalListModel(const InterfaceTexts &texts, QObject *parent = nullptr);
 
     void setRecords(QVector<JournalRecord> records);
+    // What a refresh wrote and removed; show() afterwards lists them.
+    void merge(QVector<JournalRecord> written, const QVector<qint64> &removed);
     // Shows these records, in this order; unknown ids are passed over.
     void show(const QVector<qint64> &ids);
 
