@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,10 +113,19 @@ TEST(JournalWindow, ListsFromTheIndexAtOnceWhenOpenedAgain)
         waitForRefresh(first);
     }
     t.base.write(QStringLiteral("Saved/new.reading"), reading("Love", {7, 8}, "Later"));
+    t.base.write(QStringLiteral("Saved/2025/love.reading"), reading("Love", {4, 5}, "Rewritten since"));
+    QFile::remove(t.base.file("Saved/work.reading"));
     JournalDialog again(t.window->session());
     EXPECT_EQ(again.listModel()->rowCount(), 3); // before the files are read
     waitForRefresh(again);
-    EXPECT_EQ(again.listModel()->rowCount(), 4);
+    // What the files say now, each once.
+    EXPECT_EQ(Journal::shownPaths(again), QStringList({"2025/love.reading", "broken.reading", "new.reading"}));
+    EXPECT_EQ(again.listModel()->index(rowOfPath(again, "2025/love.reading"), JournalListModel::CommentsColumn)
+                  .data()
+                  .toString(),
+              "Rewritten since");
+    QTest::keyClicks(again.searchEdit(), "promotion");
+    EXPECT_EQ(again.listModel()->rowCount(), 0);
 }
 
 TEST(JournalWindow, EnterOrADoubleClickOpensTheReadingOnTheTable)
