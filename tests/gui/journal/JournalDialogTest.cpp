@@ -146,6 +146,16 @@ TEST(JournalWindow, EnterOrADoubleClickOpensTheReadingOnTheTable)
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_EQ(d.chosenReading(), t.base.file("Saved/2025/love.reading"));
     }
+    {
+        JournalDialog d(t.window->session());
+        waitForRefresh(d);
+        d.show();
+        const QRect cell = d.readingList()->visualRect(d.listModel()->index(rowOfPath(d, "work.reading"), 1));
+        QTest::mouseClick(d.readingList()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(d.readingList()->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.chosenReading(), t.base.file("Saved/work.reading"));
+    }
 
     // From the table: typed words, then Enter in the search field, open the first reading found.
     bool answered = false;
