@@ -11,11 +11,13 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -69,6 +71,8 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->horizontalHeader()->setHighlightSections(false);
+    m_list->horizontalHeader()->setSortIndicator(JournalListModel::DateColumn, Qt::DescendingOrder);
+    m_list->setSortingEnabled(true);
     m_list->setColumnWidth(JournalListModel::DateColumn, 130);
     m_list->setColumnWidth(JournalListModel::SpreadColumn, 170);
     m_list->horizontalHeader()->setSectionResizeMode(JournalListModel::DeckSizeColumn, QHeaderView::ResizeToContents);
@@ -143,6 +147,8 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     connect(m_statisticsTimer, &QTimer::timeout, this, &JournalDialog::updateStatistics);
     connect(m_searchEdit, &QLineEdit::textChanged, this, &JournalDialog::applyFilter);
     connect(m_searchEdit, &QLineEdit::returnPressed, this, &JournalDialog::openFromSearch);
+    m_searchEdit->installEventFilter(this);
+    m_list->installEventFilter(this);
     for (QComboBox *box : {m_cardBox, m_orientationBox, m_spreadBox})
         connect(box, &QComboBox::currentIndexChanged, this, &JournalDialog::applyFilter);
     for (QCheckBox *box : {m_fromBox, m_toBox})
@@ -156,6 +162,8 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     m_model->setRecords(m_index->records());
     updateSpreadChoices();
     applyFilter();
+    m_statisticsTimer->stop();
+    updateStatistics();
     startRefresh(session);
 }
 
@@ -403,6 +411,30 @@ void JournalDialog::openSelected()
         return;
     m_chosen = m_saved + QLatin1Char('/') + r->path;
     accept();
+}
+
+bool JournalDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Down from the search field walks on into the readings found.
+    if (watched == m_searchEdit && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && m_model->rowCount() > 0) {
+        m_list->setFocus();
+        if (!m_list->selectionModel()->hasSelection())
+            m_list->selectRow(0);
+        return true;
+    }
+    // Letters typed in the list go on into the search, not to the list's own search of its dates.
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            m_searchEdit->setFocus();
+            QCoreApplication::sendEvent(m_searchEdit, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void JournalDialog::openFromSearch()

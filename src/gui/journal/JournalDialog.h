@@ -60,6 +60,9 @@ public:
 signals:
     void refreshed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The bars of one chart, refilled as the readings shown change.
     struct BarChart {

@@ -3,11 +3,15 @@
 #include "core/i18n/InterfaceTexts.h"
 
 #include <QBrush>
+#include <QCollator>
 #include <QDateTime>
 #include <QFont>
 #include <QLocale>
 #include <QPalette>
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 JournalListModel::JournalListModel(const InterfaceTexts &texts, QObject *parent)
     : QAbstractTableModel(parent)
@@ -50,7 +54,87 @@ void JournalListModel::show(const QVector<qint64> &ids)
         if (i != m_byId.constEnd())
             m_shown.append(*i);
     }
+    // The search hands them newest first.
+    if (m_sortColumn != DateColumn || m_sortOrder != Qt::DescendingOrder)
+        arrange();
     endResetModel();
+}
+
+void JournalListModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    // The selection follows its reading to its new row.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QVector<int> recordsBefore;
+    for (const QModelIndex &index : before)
+        recordsBefore.append(m_shown.value(index.row(), -1));
+    arrange();
+    QHash<int, int> rowOfRecord;
+    for (int row = 0; row < m_shown.size(); ++row)
+        rowOfRecord.insert(m_shown[row], row);
+    QModelIndexList after;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const int row = rowOfRecord.value(recordsBefore[i], -1);
+        after.append(row < 0 ? QModelIndex() : index(row, before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void JournalListModel::arrange()
+{
+    // Ties keep the newest first whatever the column.
+    auto newer = [this](int a, int b) {
+        const JournalRecord &x = m_records[a];
+        const JournalRecord &y = m_records[b];
+        return x.modified != y.modified ? x.modified > y.modified : x.path < y.path;
+    };
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QHash<int, int> rank; // by record: its place among the spreads or the comments
+    if (m_sortColumn == SpreadColumn || m_sortColumn == CommentsColumn) {
+        QStringList texts;
+        QVector<int> order;
+        for (int i : std::as_const(m_shown)) {
+            texts.append(m_sortColumn == SpreadColumn ? m_records[i].spread : m_records[i].firstCommentLine());
+            order.append(int(order.size()));
+        }
+        // One sort key per text: comparing through the collator each time is slow on 10,000 rows.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(texts.size());
+        for (const QString &t : std::as_const(texts))
+            keys.push_back(collator.sortKey(t));
+        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+        for (int place = 0, previous = -1; place < order.size(); ++place) {
+            const int at = order[place];
+            if (previous >= 0 && keys[previous].compare(keys[at]) == 0)
+                rank.insert(m_shown[at], rank.value(m_shown[previous]));
+            else
+                rank.insert(m_shown[at], place);
+            previous = at;
+        }
+    }
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    std::stable_sort(m_shown.begin(), m_shown.end(), [&](int a, int b) {
+        switch (m_sortColumn) {
+        case DateColumn:
+            return ascending ? newer(b, a) : newer(a, b);
+        case DeckSizeColumn:
+            if (m_records[a].deckSize != m_records[b].deckSize)
+                return ascending == (m_records[a].deckSize < m_records[b].deckSize);
+            break;
+        default:
+            if (rank.value(a) != rank.value(b))
+                return ascending == (rank.value(a) < rank.value(b));
+            break;
+        }
+        return newer(a, b);
+    });
 }
 
 const JournalRecord *JournalListModel::recordAt(int row) const

@@ -30,10 +30,16 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The readings shown stay in this order as the filter changes; newest first to begin with.
+    void sort(int column, Qt::SortOrder order) override;
 
 private:
+    void arrange();
+
     const InterfaceTexts &m_texts;
     QVector<JournalRecord> m_records;
     QHash<qint64, int> m_byId;
     QVector<int> m_shown; // indices into m_records
+    int m_sortColumn = DateColumn;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
 };

@@ -105,6 +105,36 @@ TEST(JournalWindow, ListsFiltersAndCountsTheSavedReadings)
     EXPECT_EQ(d.statistics().cardsDrawn, 3);
 }
 
+TEST(JournalWindow, AColumnHeaderSortsTheListAndTheSelectionFollows)
+{
+    Journal t;
+    JournalDialog d(t.window->session());
+    waitForRefresh(d);
+    d.show();
+    auto order = [&d] {
+        QStringList paths;
+        for (int row = 0; row < d.listModel()->rowCount(); ++row)
+            paths << d.listModel()->recordAt(row)->path;
+        return paths;
+    };
+    d.readingList()->selectRow(rowOfPath(d, "2025/love.reading"));
+    d.readingList()->sortByColumn(JournalListModel::SpreadColumn, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringList({"broken.reading", "2025/love.reading", "work.reading"}));
+    EXPECT_EQ(d.readingList()->selectionModel()->selectedRows().value(0).row(), 1);
+    d.readingList()->sortByColumn(JournalListModel::SpreadColumn, Qt::DescendingOrder);
+    EXPECT_EQ(order(), QStringList({"work.reading", "2025/love.reading", "broken.reading"}));
+    // The order holds while the filter changes; Down walks from the search into the list.
+    d.readingList()->clearSelection();
+    QTest::keyClicks(d.searchEdit(), "a");
+    EXPECT_EQ(order(), QStringList({"work.reading", "2025/love.reading"}));
+    QTest::keyClick(d.searchEdit(), Qt::Key_Down);
+    EXPECT_EQ(d.readingList()->selectionModel()->selectedRows().value(0).row(), 0);
+    // Letters typed in the list search.
+    QTest::keyClicks(d.readingList(), "nn");
+    EXPECT_EQ(d.searchEdit()->text(), "ann");
+    EXPECT_EQ(order(), QStringList({"2025/love.reading"}));
+}
+
 TEST(JournalWindow, ListsFromTheIndexAtOnceWhenOpenedAgain)
 {
     Journal t;
