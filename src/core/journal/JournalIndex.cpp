@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,6 +28,7 @@ constexpr int SchemaVersion = 1;
 // The first is small so that rows appear soon; fewer commits after it build faster.
 constexpr int FirstBatchSize = 500;
 constexpr int BatchSize = 4000;
+constexpr int RefreshLockWait = 20000; // ms
 
 QSqlDatabase database(const QString &connection)
 {
@@ -87,6 +89,7 @@ int nextConnection()
 
 JournalIndex::JournalIndex(const QString &databaseFile)
     : m_connection(QStringLiteral("sorvel-journal-%1").arg(nextConnection()))
+    , m_file(databaseFile)
 {
     if (openAt(databaseFile))
         return;
@@ -142,7 +145,7 @@ bool JournalIndex::createSchema()
 {
     QSqlDatabase db = database(m_connection);
     return db.transaction()
-        && run(db, QStringLiteral("CREATE TABLE readings(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, "
+        && run(db, QStringLiteral("CREATE TABLE readings(id INTEGER PRIMARY KEY, path TEXT NOT NULL, "
                                   "size INTEGER, modified INTEGER, positions INTEGER, damaged INTEGER, deck INTEGER, "
                                   "spread TEXT, cards TEXT, comments TEXT)"))
         && run(db, QStringLiteral("CREATE VIRTUAL TABLE readings_text USING fts5(path, spread, comments, cards, "
@@ -212,6 +215,11 @@ QVector<qint64> JournalIndex::search(const JournalFilter &filter) const
 std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFolder, const QString &language,
                                                           const SpreadCatalogue &spreads, const Hooks &hooks)
 {
+    // A second window refreshing at the same time would see this one's files as
+    // new and list them twice: it waits for this one to end.
+    QLockFile lock(m_file + QLatin1String(".lock"));
+    if (!m_inMemory && !lock.tryLock(RefreshLockWait))
+        return std::nullopt;
     QSqlDatabase db = database(m_connection);
     struct Known {
         qint64 id;

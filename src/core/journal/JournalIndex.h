@@ -48,7 +48,8 @@ public:
     // Brings the index up to date with the *.reading files under savedFolder
     // (sub-folders too): files added, removed, or whose size or time changed, and
     // files whose spread now has another number of positions. Nothing when the
-    // database refuses a write; what was committed before stays.
+    // database refuses a write or another program's refresh holds the index too
+    // long; what was committed before stays. Refreshes of one index take turns.
     std::optional<Update> refresh(const QString &savedFolder, const QString &language, const SpreadCatalogue &spreads,
                                   const Hooks &hooks = {});
 
@@ -58,5 +59,6 @@ private:
     void close();
 
     QString m_connection;
+    QString m_file;
     bool m_inMemory = false;
 };

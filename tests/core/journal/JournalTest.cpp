@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <latch>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +179,25 @@ TEST_F(JournalIndexTest, TheIndexIsOnlyACache)
     EXPECT_TRUE(nowhere.inMemory());
     ASSERT_TRUE(nowhere.refresh(saved(), QStringLiteral("English"), Spreads));
     EXPECT_EQ(nowhere.records().size(), 3);
+}
+
+TEST_F(JournalIndexTest, TwoRefreshesAtOnceListEachFileOnce)
+{
+    for (int i = 0; i < 600; ++i)
+        base.write(QStringLiteral("Saved/many/%1.reading").arg(i), reading(QStringLiteral("Love"), {i % 78, 5}, QString()));
+    // Two windows (two programs, each with its own connection) open their journals together.
+    { JournalIndex made(database()); }
+    std::latch ready(2);
+    auto refresh = [this, &ready] {
+        JournalIndex index(database());
+        ready.arrive_and_wait();
+        EXPECT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
+    };
+    std::thread other(refresh);
+    refresh();
+    other.join();
+    JournalIndex index(database());
+    EXPECT_EQ(index.records().size(), 603);
 }
 
 TEST(JournalSearch, TextCardSpreadAndDateFilters)
