@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QThread>
@@ -156,7 +158,9 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     for (QDateEdit *edit : {m_fromEdit, m_toEdit})
         connect(edit, &QDateEdit::dateChanged, this, &JournalDialog::applyFilter);
 
-    resize(1180, 760);
+    // Room for the list and the charts, within a small screen too.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() * 0.95;
+    resize(QSize(1180, 760).boundedTo(room));
     centreOnScreen(this);
     // What the index already knows is listed at once; the files are read behind it.
     m_model->setRecords(m_index->records());
@@ -229,6 +233,8 @@ JournalDialog::BarChart JournalDialog::makeChart(const QString &title)
     c.series->setBarWidth(0.7);
     chart->addSeries(c.series);
     c.categories = new QBarCategoryAxis;
+    // A card's name cut to "..." says nothing: the bars give up the room instead.
+    c.categories->setTruncateLabels(false);
     c.values = new QValueAxis;
     c.values->setLabelFormat(QStringLiteral("%d"));
     c.values->setVisible(false);
