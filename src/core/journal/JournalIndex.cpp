@@ -124,6 +124,9 @@ bool JournalIndex::openAt(const QString &file)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(file);
+    // Another program (a second window) may be writing, even creating the file:
+    // wait for it rather than take its database for a damaged one.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         return false;
     QSqlQuery version(db);
@@ -133,8 +136,6 @@ bool JournalIndex::openAt(const QString &file)
     version.finish();
     if (found != 0 && found != SchemaVersion)
         return false;
-    // Another process (a second window) may be writing: wait for it rather than fail.
-    run(db, QStringLiteral("PRAGMA busy_timeout = 5000"));
     run(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     run(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
     run(db, QStringLiteral("PRAGMA cache_size = -16000"));
@@ -144,14 +145,25 @@ bool JournalIndex::openAt(const QString &file)
 bool JournalIndex::createSchema()
 {
     QSqlDatabase db = database(m_connection);
-    return db.transaction()
-        && run(db, QStringLiteral("CREATE TABLE readings(id INTEGER PRIMARY KEY, path TEXT NOT NULL, "
-                                  "size INTEGER, modified INTEGER, positions INTEGER, damaged INTEGER, deck INTEGER, "
-                                  "spread TEXT, cards TEXT, comments TEXT)"))
-        && run(db, QStringLiteral("CREATE VIRTUAL TABLE readings_text USING fts5(path, spread, comments, cards, "
-                                  "content = 'readings', content_rowid = 'id', "
-                                  "tokenize = 'unicode61 remove_diacritics 2', detail = column)"))
-        && run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) && db.commit();
+    // Two programs may find the file new at once: the second to get the lock finds the tables made.
+    if (!run(db, QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    QSqlQuery version(db);
+    const bool made = version.exec(QStringLiteral("PRAGMA user_version")) && version.next()
+        && version.value(0).toInt() == SchemaVersion;
+    version.finish();
+    const bool ok = made
+        || (run(db, QStringLiteral("CREATE TABLE readings(id INTEGER PRIMARY KEY, path TEXT NOT NULL, "
+                                   "size INTEGER, modified INTEGER, positions INTEGER, damaged INTEGER, deck INTEGER, "
+                                   "spread TEXT, cards TEXT, comments TEXT)"))
+            && run(db, QStringLiteral("CREATE VIRTUAL TABLE readings_text USING fts5(path, spread, comments, cards, "
+                                      "content = 'readings', content_rowid = 'id', "
+                                      "tokenize = 'unicode61 remove_diacritics 2', detail = column)"))
+            && run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)));
+    if (ok && run(db, QStringLiteral("COMMIT")))
+        return true;
+    run(db, QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 QVector<JournalRecord> JournalIndex::records() const

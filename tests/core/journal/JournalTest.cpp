@@ -185,12 +185,13 @@ TEST_F(JournalIndexTest, TwoRefreshesAtOnceListEachFileOnce)
 {
     for (int i = 0; i < 600; ++i)
         base.write(QStringLiteral("Saved/many/%1.reading").arg(i), reading(QStringLiteral("Love"), {i % 78, 5}, QString()));
-    // Two windows (two programs, each with its own connection) open their journals together.
-    { JournalIndex made(database()); }
+    // Two windows (two programs, each with its own connection) open their journals
+    // together, the first time: both make the index, then both read the files.
     std::latch ready(2);
     auto refresh = [this, &ready] {
-        JournalIndex index(database());
         ready.arrive_and_wait();
+        JournalIndex index(database());
+        EXPECT_FALSE(index.inMemory());
         EXPECT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
     };
     std::thread other(refresh);
