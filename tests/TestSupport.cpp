@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "core/files/ReadingFile.h"
+
 #include "core/common/Random.h"
 #include "core/spreads/SpreadFile.h"
 
@@ -73,4 +75,16 @@ QByteArray makeJpeg(int width, int height)
     QByteArray out(reinterpret_cast<const char *>(buffer), qsizetype(size));
     std::free(buffer);
     return out;
+}
+
+QByteArray savedReading(const QString &spread, const QVector<int> &positions, const QString &comments,
+                        const QVector<int> &reversedCards)
+{
+    QVector<int> cards;
+    QVector<bool> reversed;
+    for (int c = 0; c < 78; ++c) {
+        cards << c;
+        reversed << reversedCards.contains(c);
+    }
+    return ReadingFile::write(78, spread, cards, reversed, positions, comments);
 }

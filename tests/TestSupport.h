@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVector>
 
 // A temporary data folder in which a test lays out just the files it needs.
 class TempBase {
@@ -22,6 +23,10 @@ private:
 // A spread file written with the program's own writer. Each entry is one
 // position's meaning, "S" first for a significator; positions stand 100 apart.
 void writeSpread(const TempBase &base, const QString &name, const QStringList &positions);
+
+// A saved reading of a 78-card deck in order, with the given cards reversed.
+QByteArray savedReading(const QString &spread, const QVector<int> &positions, const QString &comments,
+                        const QVector<int> &reversedCards = {});
 
 // A small valid JPEG of the given size.
 QByteArray makeJpeg(int width, int height);

@@ -37,9 +37,7 @@ public:
                 ++m_pos;
             return;
         }
-        m_pos = at + 1;
-        if (m_pos < m_text.size() && (m_after == AfterCr::SkipAnyOne || m_text.at(m_pos) == lf()))
-            ++m_pos;
+        moveAfterCr(at);
     }
     // The next complete line, or false when no CR is left.
     bool next(Text &out)
@@ -60,15 +58,21 @@ public:
         if (at < 0)
             return false;
         out = View(m_text).sliced(m_pos, at - m_pos);
-        m_pos = at + 1;
-        if (m_pos < m_text.size() && (m_after == AfterCr::SkipAnyOne || m_text.at(m_pos) == lf()))
-            ++m_pos;
+        moveAfterCr(at);
         return true;
     }
     // Everything after the lines taken so far.
     Text rest() const { return m_text.mid(m_pos); }
 
 private:
+    // Past the CR at `at` and whatever the format swallows after it.
+    void moveAfterCr(qsizetype at)
+    {
+        m_pos = at + 1;
+        if (m_pos < m_text.size() && (m_after == AfterCr::SkipAnyOne || m_text.at(m_pos) == lf()))
+            ++m_pos;
+    }
+
     static auto cr()
     {
         if constexpr (std::is_same_v<Text, QString>)

@@ -125,6 +125,16 @@ std::optional<Positions> readPositions(const QByteArray &rest, int positionCount
     return p;
 }
 
+int leadingPositionLines(const QByteArray &rest)
+{
+    ReadingLines lines(rest, AfterCr);
+    QByteArrayView line;
+    int count = 0;
+    while (lines.next(line) && cardNumber(line))
+        ++count;
+    return count;
+}
+
 std::optional<SpreadMatch> findSpread(const QStringList &spreadNames, const QByteArray &storedName)
 {
     for (const QString &candidate : TextCodec::candidateDecodings(storedName)) {

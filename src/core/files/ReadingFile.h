@@ -51,6 +51,10 @@ struct Positions {
 };
 std::optional<Positions> readPositions(const QByteArray &rest, int positionCount);
 
+// How many lines before the comments hold a card number: the positions of a
+// reading whose spread is not at hand.
+int leadingPositionLines(const QByteArray &rest);
+
 // The installed spread a stored name stands for, under any reading of its
 // bytes, ASCII letters compared without case.
 struct SpreadMatch {

@@ -7,11 +7,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -310,11 +309,11 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
         return std::nullopt;
     auto failed = [&db] {
         db.rollback();
-        run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));
         return std::nullopt;
     };
     // Checkpoints in the middle would sync the file again and again.
     run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    const auto restoreCheckpoints = qScopeGuard([&db] { run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 1000")); });
     if (!db.transaction())
         return std::nullopt;
     for (qint64 id : std::as_const(outdated)) {
@@ -386,7 +385,6 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
             hooks.progress(start + count, total);
         if (hooks.cancel && hooks.cancel->load()) {
             update.cancelled = true;
-            run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));
             return update;
         }
         if (!db.transaction())
@@ -398,6 +396,5 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
         hooks.committed({}, outdated);
     // The database file is written and synced once, after the window has its rows.
     run(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-    run(db, QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));
     return update;
 }

@@ -1,19 +1,21 @@
 #include "core/journal/JournalRecord.h"
 
-#include "core/files/CrLines.h"
+#include "core/files/DataFolders.h"
 #include "core/files/ReadingFile.h"
 #include "core/files/TextCodec.h"
-#include "core/files/DataFolders.h"
 #include "core/spreads/SpreadFile.h"
-
-#include <algorithm>
 
 QString JournalRecord::firstCommentLine() const
 {
-    for (QStringView line : QStringView(comments).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
+    // Called as rows are painted: it looks no further than the first line with text.
+    for (qsizetype start = 0; start < comments.size();) {
+        qsizetype end = comments.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = comments.size();
+        const QStringView line = QStringView(comments).sliced(start, end - start).trimmed();
         if (!line.isEmpty())
             return line.toString();
+        start = end + 1;
     }
     return QString();
 }
@@ -46,26 +48,6 @@ SpreadCatalogue SpreadCatalogue::load(const DataFolders &folders, const QStringL
     return catalogue;
 }
 
-namespace {
-
-// Without its spread a file's position lines are the card numbers before the comments.
-int leadingCardLines(const QByteArray &rest)
-{
-    CrLines<QByteArray> lines(rest, CrLines<QByteArray>::AfterCr::SkipAnyOne);
-    QByteArrayView line;
-    int count = 0;
-    while (lines.next(line)) {
-        const bool digits = !line.isEmpty() && line.size() <= 3
-            && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (!digits || line.toInt() > 78)
-            break;
-        ++count;
-    }
-    return count;
-}
-
-} // namespace
-
 JournalRecord readJournalRecord(const QByteArray &fileBytes, const QString &language, const SpreadCatalogue &spreads)
 {
     JournalRecord record;
@@ -81,7 +63,8 @@ JournalRecord readJournalRecord(const QByteArray &fileBytes, const QString &lang
     const auto deck = ReadingFile::readDeck(head->rest, head->deckSize);
     if (!deck)
         return record;
-    const int count = record.positionsExpected >= 0 ? record.positionsExpected : leadingCardLines(deck->rest);
+    const int count =
+        record.positionsExpected >= 0 ? record.positionsExpected : ReadingFile::leadingPositionLines(deck->rest);
     const auto positions = ReadingFile::readPositions(deck->rest, count);
     if (!positions)
         return record;

@@ -49,7 +49,6 @@ QString percent(double share)
 JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     : QDialog(parent)
     , m_session(session)
-    , m_saved(session.folders.saved())
     , m_index(std::make_unique<JournalIndex>(session.folders.journalIndex()))
 {
     const InterfaceTexts &t = session.texts;
@@ -284,8 +283,9 @@ JournalFilter JournalDialog::filter() const
 
 void JournalDialog::startRefresh(const Session &session)
 {
-    const SpreadCatalogue catalogue = SpreadCatalogue::load(session.folders, session.spreadNames,
-                                                            session.settings.language);
+    // What the worker needs, copied: the session stays the window's.
+    const DataFolders folders = session.folders;
+    const QStringList spreadNames = session.spreadNames;
     const QString language = session.settings.language;
     m_progress->setRange(0, 0);
     m_progress->show();
@@ -306,15 +306,19 @@ void JournalDialog::startRefresh(const Session &session)
             showFiltered(selected);
         }, Qt::QueuedConnection);
     };
+    // The spreads' files are read there too, off the window's thread.
+    auto refresh = [folders, spreadNames, language, hooks](JournalIndex &index) {
+        index.refresh(folders.saved(), language, SpreadCatalogue::load(folders, spreadNames, language), hooks);
+    };
     if (m_index->inMemory()) {
         // An index only this connection can see is brought up to date here.
-        m_index->refresh(m_saved, language, catalogue, hooks);
+        refresh(*m_index);
         QTimer::singleShot(0, this, &JournalDialog::refreshFinished);
         return;
     }
-    m_worker = QThread::create([hooks, file = session.folders.journalIndex(), saved = m_saved, language, catalogue] {
+    m_worker = QThread::create([refresh, file = folders.journalIndex()] {
         JournalIndex index(file);
-        index.refresh(saved, language, catalogue, hooks);
+        refresh(index);
     });
     connect(m_worker, &QThread::finished, this, &JournalDialog::refreshFinished);
     m_worker->start(QThread::LowPriority);
@@ -415,7 +419,7 @@ void JournalDialog::openSelected()
     const JournalRecord *r = rows.isEmpty() ? nullptr : m_model->recordAt(rows.first().row());
     if (!r)
         return;
-    m_chosen = m_saved + QLatin1Char('/') + r->path;
+    m_chosen = m_session.folders.saved() + QLatin1Char('/') + r->path;
     accept();
 }
 

@@ -87,7 +87,6 @@ private:
     QString cardTitle(int card) const;
 
     const Session &m_session;
-    QString m_saved;
     std::unique_ptr<JournalIndex> m_index;
     QThread *m_worker = nullptr;
     std::atomic<bool> m_cancel {false};

@@ -93,30 +93,18 @@ void JournalListModel::arrange()
         const JournalRecord &y = m_records[b];
         return x.modified != y.modified ? x.modified > y.modified : x.path < y.path;
     };
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QHash<int, int> rank; // by record: its place among the spreads or the comments
+    // One collator sort key per text: comparing through the collator each time is slow on 10,000 rows.
+    std::vector<QCollatorSortKey> keys;
+    QHash<int, qsizetype> keyOf; // by record
     if (m_sortColumn == SpreadColumn || m_sortColumn == CommentsColumn) {
-        QStringList texts;
-        QVector<int> order;
+        QCollator collator;
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        keys.reserve(m_shown.size());
         for (int i : std::as_const(m_shown)) {
-            texts.append(m_sortColumn == SpreadColumn ? m_records[i].spread : m_records[i].firstCommentLine());
-            order.append(int(order.size()));
-        }
-        // One sort key per text: comparing through the collator each time is slow on 10,000 rows.
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(texts.size());
-        for (const QString &t : std::as_const(texts))
-            keys.push_back(collator.sortKey(t));
-        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-        for (int place = 0, previous = -1; place < order.size(); ++place) {
-            const int at = order[place];
-            if (previous >= 0 && keys[previous].compare(keys[at]) == 0)
-                rank.insert(m_shown[at], rank.value(m_shown[previous]));
-            else
-                rank.insert(m_shown[at], place);
-            previous = at;
+            keyOf.insert(i, qsizetype(keys.size()));
+            keys.push_back(collator.sortKey(m_sortColumn == SpreadColumn ? m_records[i].spread
+                                                                         : m_records[i].firstCommentLine()));
         }
     }
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
@@ -129,8 +117,8 @@ void JournalListModel::arrange()
                 return ascending == (m_records[a].deckSize < m_records[b].deckSize);
             break;
         default:
-            if (rank.value(a) != rank.value(b))
-                return ascending == (rank.value(a) < rank.value(b));
+            if (const int c = keys[keyOf.value(a)].compare(keys[keyOf.value(b)]))
+                return ascending == (c < 0);
             break;
         }
         return newer(a, b);

@@ -17,18 +17,6 @@ namespace {
 const SpreadCatalogue Spreads {{QStringLiteral("Three Cards"), QStringLiteral("Love"), QStringLiteral("Любовь")},
                                {3, 2, 2}};
 
-// A 78-card deck in order, with the given cards reversed.
-QByteArray reading(const QString &spread, const QVector<int> &positions, const QString &comments,
-                   const QVector<int> &reversedCards = {})
-{
-    QVector<int> cards;
-    QVector<bool> reversed;
-    for (int c = 0; c < 78; ++c) {
-        cards << c;
-        reversed << reversedCards.contains(c);
-    }
-    return ReadingFile::write(78, spread, cards, reversed, positions, comments);
-}
 
 void setTime(const QString &file, const QString &isoDate)
 {
@@ -55,20 +43,20 @@ TEST(JournalRecordReading, SplitsPositionsFromCommentsByTheSpread)
         QVector<bool> reversed;
         QString comments;
     };
-    const QByteArray good = reading(QStringLiteral("Three Cards"), {5, 40, 0}, QStringLiteral("12\r\nAbout work"), {40});
+    const QByteArray good = savedReading(QStringLiteral("Three Cards"), {5, 40, 0}, QStringLiteral("12\r\nAbout work"), {40});
     const Case cases[] = {
         // The comment "12" is not a fourth position: the spread has three.
         {"installed spread", good, false, QStringLiteral("Three Cards"), {5, 40, 0}, {false, true, false},
          QStringLiteral("12\nAbout work")},
-        {"name in another case", reading(QStringLiteral("LOVE"), {1, 2}, QString()), false, QStringLiteral("Love"),
+        {"name in another case", savedReading(QStringLiteral("LOVE"), {1, 2}, QString()), false, QStringLiteral("Love"),
          {1, 2}, {false, false}, QString()},
         // Without the spread the card lines before the comments are its positions.
-        {"spread not installed", reading(QStringLiteral("Celtic Cross"), {7, 8, 78}, QStringLiteral("Hello\r\n3")),
+        {"spread not installed", savedReading(QStringLiteral("Celtic Cross"), {7, 8, 78}, QStringLiteral("Hello\r\n3")),
          false, QStringLiteral("Celtic Cross"), {7, 8, 78}, {false, false, false}, QStringLiteral("Hello\n3")},
         {"empty file", QByteArray(), true, QString(), {}, {}, QString()},
         {"deck size 50", QByteArray(ReadingFile::Marker) + QByteArray("50\r\n"), true, QString(), {}, {}, QString()},
         {"deck cut short", good.left(200), true, QStringLiteral("Three Cards"), {}, {}, QString()},
-        {"a position missing", reading(QStringLiteral("Three Cards"), {5, 40}, QString()), true,
+        {"a position missing", savedReading(QStringLiteral("Three Cards"), {5, 40}, QString()), true,
          QStringLiteral("Three Cards"), {}, {}, QString()},
     };
     for (const Case &c : cases) {
@@ -93,8 +81,8 @@ protected:
 
     void SetUp() override
     {
-        base.write(QStringLiteral("Saved/a.reading"), reading(QStringLiteral("Three Cards"), {1, 2, 3}, QStringLiteral("First")));
-        base.write(QStringLiteral("Saved/2025/b.reading"), reading(QStringLiteral("Love"), {4, 5}, QStringLiteral("Second")));
+        base.write(QStringLiteral("Saved/a.reading"), savedReading(QStringLiteral("Three Cards"), {1, 2, 3}, QStringLiteral("First")));
+        base.write(QStringLiteral("Saved/2025/b.reading"), savedReading(QStringLiteral("Love"), {4, 5}, QStringLiteral("Second")));
         base.write(QStringLiteral("Saved/broken.reading"), QByteArray("!updatedformat!garbage"));
         base.write(QStringLiteral("Saved/notes.txt"), QByteArray("not a reading"));
     }
@@ -128,8 +116,8 @@ TEST_F(JournalIndexTest, FollowsTheFilesAddedChangedAndRemoved)
         {"nothing changed", [] {}, Spreads, 0, 0, 0, 3, {"2025/b.reading", "a.reading", "broken.reading (damaged)"}},
         {"a file rewritten, one added, one deleted",
          [this] {
-             base.write(QStringLiteral("Saved/a.reading"), reading(QStringLiteral("Three Cards"), {1, 2, 3}, QStringLiteral("Longer now")));
-             base.write(QStringLiteral("Saved/c.reading"), reading(QStringLiteral("Love"), {9, 10}, QString()));
+             base.write(QStringLiteral("Saved/a.reading"), savedReading(QStringLiteral("Three Cards"), {1, 2, 3}, QStringLiteral("Longer now")));
+             base.write(QStringLiteral("Saved/c.reading"), savedReading(QStringLiteral("Love"), {9, 10}, QString()));
              QFile::remove(saved() + QStringLiteral("/broken.reading"));
          },
          Spreads, 1, 1, 1, 1, {"2025/b.reading", "a.reading", "c.reading"}},
@@ -184,7 +172,7 @@ TEST_F(JournalIndexTest, TheIndexIsOnlyACache)
 TEST_F(JournalIndexTest, TwoRefreshesAtOnceListEachFileOnce)
 {
     for (int i = 0; i < 600; ++i)
-        base.write(QStringLiteral("Saved/many/%1.reading").arg(i), reading(QStringLiteral("Love"), {i % 78, 5}, QString()));
+        base.write(QStringLiteral("Saved/many/%1.reading").arg(i), savedReading(QStringLiteral("Love"), {i % 78, 5}, QString()));
     // Two windows (two programs, each with its own connection) open their journals
     // together, the first time: both make the index, then both read the files.
     std::latch ready(2);
@@ -219,7 +207,7 @@ TEST(JournalSearch, TextCardSpreadAndDateFilters)
         {"old.reading", "Three Cards", {1, 2, 3}, {}, "work \"quoted\"", "2024-12-31T10:00:00Z"},
     };
     for (const File &f : files) {
-        base.write("Saved/" + f.name, reading(f.spread, f.cards, f.comments, f.reversed));
+        base.write("Saved/" + f.name, savedReading(f.spread, f.cards, f.comments, f.reversed));
         setTime(base.file("Saved/" + f.name), f.date);
     }
     JournalIndex index(base.file(QStringLiteral("journal.sqlite")));

@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 #include "gui/TableFixture.h"
 
-#include "core/files/ReadingFile.h"
 #include "gui/journal/JournalDialog.h"
 #include "gui/journal/JournalListModel.h"
 #include "gui/table/TableWindow.h"
@@ -20,25 +19,13 @@
 
 namespace {
 
-QByteArray reading(const QString &spread, const QVector<int> &positions, const QString &comments,
-                   const QVector<int> &reversedCards = {})
-{
-    QVector<int> cards;
-    QVector<bool> reversed;
-    for (int c = 0; c < 78; ++c) {
-        cards << c;
-        reversed << reversedCards.contains(c);
-    }
-    return ReadingFile::write(78, spread, cards, reversed, positions, comments);
-}
-
 struct Journal : TableFixture {
     Journal()
     {
         writeSpread(base, QStringLiteral("Three Cards"), {"Past", "Present", "Future"});
         writeSpread(base, QStringLiteral("Love"), {"You", "Them"});
-        base.write(QStringLiteral("Saved/work.reading"), reading("Three Cards", {1, 2, 3}, "Promotion at work"));
-        base.write(QStringLiteral("Saved/2025/love.reading"), reading("Love", {4, 5}, "Café with Anna", {5}));
+        base.write(QStringLiteral("Saved/work.reading"), savedReading("Three Cards", {1, 2, 3}, "Promotion at work"));
+        base.write(QStringLiteral("Saved/2025/love.reading"), savedReading("Love", {4, 5}, "Café with Anna", {5}));
         base.write(QStringLiteral("Saved/broken.reading"), QByteArray("!updatedformat!broken"));
         open();
     }
@@ -142,8 +129,8 @@ TEST(JournalWindow, ListsFromTheIndexAtOnceWhenOpenedAgain)
         JournalDialog first(t.window->session());
         waitForRefresh(first);
     }
-    t.base.write(QStringLiteral("Saved/new.reading"), reading("Love", {7, 8}, "Later"));
-    t.base.write(QStringLiteral("Saved/2025/love.reading"), reading("Love", {4, 5}, "Rewritten since"));
+    t.base.write(QStringLiteral("Saved/new.reading"), savedReading("Love", {7, 8}, "Later"));
+    t.base.write(QStringLiteral("Saved/2025/love.reading"), savedReading("Love", {4, 5}, "Rewritten since"));
     QFile::remove(t.base.file("Saved/work.reading"));
     JournalDialog again(t.window->session());
     EXPECT_EQ(again.listModel()->rowCount(), 3); // before the files are read
