@@ -41,7 +41,7 @@ void generate(const QString &saved, int count)
     random.seed(20261212);
     const QDateTime start = QDateTime::fromString(QStringLiteral("2021-01-01T09:00:00Z"), Qt::ISODate);
     for (int i = 0; i < count; ++i) {
-        const int spread = random(int(Spreads.names.size()));
+        const int spread = random(int(Spreads.names().size()));
         QVector<int> cards;
         QVector<bool> reversed;
         for (int c = 0; c < 78; ++c)
@@ -50,7 +50,7 @@ void generate(const QString &saved, int count)
             std::swap(cards[c], cards[random(c + 1)]);
         for (int c = 0; c < 78; ++c)
             reversed << (random(2) == 1);
-        const QVector<int> positions = cards.mid(0, Spreads.positionCounts[spread]);
+        const QVector<int> positions = cards.mid(0, Spreads.spread(spread)->positionCount());
         QStringList comments;
         const int words = random(40);
         for (int w = 0; w < words; ++w)
@@ -58,11 +58,11 @@ void generate(const QString &saved, int count)
         const QDateTime when = start.addSecs(qint64(i) * (5 * 365 * 86400LL / count));
         const QString folder = saved + QLatin1Char('/') + QString::number(when.date().year());
         QDir().mkpath(folder);
-        const QString file = folder + QStringLiteral("/%1 - %2.reading").arg(i, 5, 10, QLatin1Char('0')).arg(Spreads.names[spread]);
+        const QString file = folder + QStringLiteral("/%1 - %2.reading").arg(i, 5, 10, QLatin1Char('0')).arg(Spreads.names()[spread]);
         QFile f(file);
         if (!f.open(QIODevice::WriteOnly))
             continue;
-        f.write(ReadingFile::write(78, Spreads.names[spread], cards, reversed, positions, comments.join(QLatin1Char(' '))));
+        f.write(ReadingFile::write(78, Spreads.names()[spread], cards, reversed, positions, comments.join(QLatin1Char(' '))));
         f.flush(); // else the write at close would set the time again
         f.setFileTime(when, QFileDevice::FileModificationTime);
     }

@@ -17,16 +17,7 @@ bool deckHasExtraCard(const DataFolders &folders, const QString &deckName)
 
 int deckSizeFor(bool majorArcanaOnly, bool hasExtraCard)
 {
-    return Card::MajorArcanaCount + (majorArcanaOnly ? 0 : Card::SuitCount * Card::SuitSize) + (hasExtraCard ? 1 : 0);
-}
-
-QVector<int> cardsInPlay(int deckSize)
-{
-    QVector<int> cards;
-    cards.reserve(deckSize);
-    for (int i = 0; i < deckSize; ++i)
-        cards.append(deckSize == Card::MajorArcanaCount + 1 && i == Card::MajorArcanaCount ? Card::ExtraCard : i);
-    return cards;
+    return Card::MajorArcanaCount + (majorArcanaOnly ? 0 : Card::MinorArcanaCount) + (hasExtraCard ? 1 : 0);
 }
 
 int packTextCard(int card, bool strengthIsEleven)

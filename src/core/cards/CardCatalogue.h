@@ -19,9 +19,6 @@ bool deckHasExtraCard(const DataFolders &folders, const QString &deckName);
 // 22, 23, 78 or 79.
 int deckSizeFor(bool majorArcanaOnly, bool hasExtraCard);
 
-// The card numbers in play: 0 .. deckSize-1, except that a 23-card deck plays 78 instead of 22.
-QVector<int> cardsInPlay(int deckSize);
-
 // The deck's own text, else the language pack's, else English's; empty files
 // count as absent in the deck folder.
 QString explanationText(const DataFolders &folders, const QString &deckName, const QString &language, int card,

@@ -1,9 +1,7 @@
 #include "core/journal/JournalRecord.h"
 
-#include "core/files/DataFolders.h"
-#include "core/files/ReadingFile.h"
-#include "core/files/TextCodec.h"
-#include "core/spreads/SpreadFile.h"
+#include "core/cards/CardNumbers.h"
+#include "core/reading/SavedReading.h"
 
 QString JournalRecord::firstCommentLine() const
 {
@@ -20,63 +18,25 @@ QString JournalRecord::firstCommentLine() const
     return QString();
 }
 
-int SpreadCatalogue::positionCount(const QByteArray &storedName, QString *installedName) const
-{
-    const auto match = ReadingFile::findSpread(names, storedName);
-    if (!match)
-        return -1;
-    if (installedName)
-        *installedName = names[match->index];
-    return positionCounts.value(match->index, -1);
-}
-
-int SpreadCatalogue::positionCountOfListed(const QString &name) const
-{
-    const qsizetype i = names.indexOf(name);
-    return i < 0 ? -1 : positionCounts.value(i, -1);
-}
-
-SpreadCatalogue SpreadCatalogue::load(const DataFolders &folders, const QStringList &names, const QString &language)
-{
-    SpreadCatalogue catalogue;
-    catalogue.names = names;
-    for (const QString &name : names) {
-        Spread spread;
-        const bool loaded = SpreadFile::load(folders.spreadFile(name), language, spread) == SpreadFile::LoadResult::Ok;
-        catalogue.positionCounts.append(loaded ? spread.positionCount() : -1);
-    }
-    return catalogue;
-}
-
 JournalRecord readJournalRecord(const QByteArray &fileBytes, const QString &language, const SpreadCatalogue &spreads)
 {
+    SavedReadingContext context;
+    context.language = language;
+    context.spreadNames = spreads.names();
+    context.spreadAt = [&spreads](int index) { return spreads.spread(index); };
+    const SavedReading saved = decodeSavedReading(fileBytes, context);
+
     JournalRecord record;
-    record.damaged = true;
-    const QByteArray data = ReadingFile::readBlocks(fileBytes);
-    const auto head = data.isEmpty() ? std::nullopt : ReadingFile::readHead(data, language);
-    if (!head)
+    record.damaged = saved.damaged;
+    record.deckSize = saved.storedDeckSize;
+    record.positionsExpected = saved.positionsExpected;
+    record.spread = saved.spreadIndex >= 0 ? spreads.names()[saved.spreadIndex] : saved.spreadName;
+    if (saved.damaged)
         return record;
-    record.deckSize = head->deckSize;
-    QString installed;
-    record.positionsExpected = spreads.positionCount(head->spreadName, &installed);
-    record.spread = installed.isEmpty() ? TextCodec::decodeWith(head->codePage, head->spreadName) : installed;
-    const auto deck = ReadingFile::readDeck(head->rest, head->deckSize);
-    if (!deck)
-        return record;
-    const int count =
-        record.positionsExpected >= 0 ? record.positionsExpected : ReadingFile::leadingPositionLines(deck->rest);
-    const auto positions = ReadingFile::readPositions(deck->rest, count);
-    if (!positions)
-        return record;
-    record.cards = positions->cards;
-    for (int card : positions->cards) {
-        // A card in no deck slot lies upright, as it does when the reading is opened.
-        const qsizetype slot = deck->cards.indexOf(card);
-        record.reversed.append(slot >= 0 && deck->reversed[slot]);
-    }
-    record.comments = TextCodec::decodeWith(head->codePage, positions->comments);
+    record.cards = saved.positionCards;
+    record.reversed = saved.positionReversed;
+    record.comments = saved.comments;
     record.comments.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    record.damaged = false;
     return record;
 }
 
@@ -100,7 +60,7 @@ void cardsFromText(const QString &text, QVector<int> &cards, QVector<bool> &reve
             continue;
         bool ok = false;
         const int card = word.sliced(1, word.size() - 2).toInt(&ok);
-        if (!ok || card < 0 || card > 78)
+        if (!ok || card < 0 || card > Card::ExtraCard)
             continue;
         cards.append(card);
         reversed.append(word.back() == QLatin1Char('r'));

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/spreads/SpreadCatalogue.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-class DataFolders;
 
 // What the journal shows of one saved reading.
 struct JournalRecord {
@@ -24,22 +24,6 @@ struct JournalRecord {
     QString comments;
 
     QString firstCommentLine() const;
-};
-
-// The installed spreads' position counts: a reading file does not say where its
-// position lines end and its comments begin.
-struct SpreadCatalogue {
-    QStringList names;
-    QVector<int> positionCounts;
-
-    // The count for a name as stored in a reading file, or -1; installedName
-    // gets the listed name when there is one.
-    int positionCount(const QByteArray &storedName, QString *installedName = nullptr) const;
-    // The count for a name as the journal shows it, or -1.
-    int positionCountOfListed(const QString &name) const;
-
-    // The listed spreads as their files say; a spread that does not load counts as not installed.
-    static SpreadCatalogue load(const DataFolders &folders, const QStringList &names, const QString &language);
 };
 
 // The journal's view of a reading file's bytes; damaged when Open would refuse

@@ -100,14 +100,12 @@ QByteArray contentXml(const DocumentFlow &flow, int dotsPerInch)
     xml.writeStartElement(OfficeNs, QStringLiteral("text"));
     // A paragraph is open from its first content to the next break.
     bool open = false;
-    QString openStyle;
     auto openParagraph = [&](const QString &style) {
         if (open)
             return;
         xml.writeStartElement(TextNs, QStringLiteral("p"));
         xml.writeAttribute(TextNs, QStringLiteral("style-name"), style);
         open = true;
-        openStyle = style;
     };
     auto paragraphBreak = [&](const QString &style) {
         openParagraph(style);

@@ -19,13 +19,12 @@ void placeFan(DeckSlots &deck, int deckSize, int tableWidth, bool hasExtraCard)
 
 int drawCardNumber(Random &random, int deckSize)
 {
-    const int r = random(deckSize);
-    return deckSize == Card::MajorArcanaCount + 1 && r == Card::MajorArcanaCount ? Card::ExtraCard : r;
+    return Card::cardOfDeck(random(deckSize), deckSize);
 }
 
 bool fallsReversed(Random &random)
 {
-    return fallsReversed(random(78));
+    return fallsReversed(random(ReversalDraws));
 }
 
 void dealFreshDeck(DeckSlots &deck, int deckSize, bool useReversed, Random &random)

@@ -31,6 +31,7 @@ struct DeckSlot {
     }
 };
 
+// One slot for each card a deck can hold.
 using DeckSlots = std::array<DeckSlot, 79>;
 
 // The fan: an arc of small backs across the top of a table tableWidth wide,
@@ -48,5 +49,6 @@ int topSlotAt(const DeckSlots &deck, int deckSize, int x, int y);
 int drawCardNumber(Random &random, int deckSize);
 
 // Whether a card falls reversed: a draw of 0..77 above 38, one chance in two.
+inline constexpr int ReversalDraws = 78;
 bool fallsReversed(Random &random);
 inline constexpr bool fallsReversed(int draw) { return draw > 38; }

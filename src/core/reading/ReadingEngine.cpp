@@ -3,8 +3,8 @@
 #include "core/cards/CardCatalogue.h"
 #include "core/common/Random.h"
 #include "core/files/ReadingFile.h"
-#include "core/files/TextCodec.h"
 #include "core/reading/Reading.h"
+#include "core/reading/SavedReading.h"
 #include "core/session/Session.h"
 #include "core/spreads/SpreadFile.h"
 #include "core/spreads/SpreadLayout.h"
@@ -98,11 +98,6 @@ QString ReadingEngine::promptFor(int position) const
     else
         head = texts.at(Text::NthCardPromptBefore) + QString::number(n) + texts.at(Text::NthCardPromptAfter);
     return head + CrLf + spread.positions[position].meaning;
-}
-
-QString ReadingEngine::nextPositionPrompt() const
-{
-    return promptFor(m_reading.dealtCount);
 }
 
 void ReadingEngine::showPrompt(Prompt prompt, int position)
@@ -333,7 +328,7 @@ void ReadingEngine::exchangeCards()
         const int j = random(n);
         std::swap(r.deck[i].card, r.deck[j].card);
         if (m_session.settings.useReversedCards) {
-            const int draw = random(78);
+            const int draw = random(ReversalDraws);
             const int k = random(n);
             r.deck[k].reversed = fallsReversed(draw);
         }
@@ -636,8 +631,8 @@ QVector<int> selectionCards(bool manualInput, int deckSize, bool strengthIsEleve
     QVector<int> cards;
     if (manualInput) {
         for (int place = 0; place < deckSize; ++place) {
-            const bool extraInPlaceOf22 = deckSize == Card::MajorArcanaCount + 1 && place == Card::MajorArcanaCount;
-            cards.append(extraInPlaceOf22 ? Card::ExtraCard : CardCatalogue::cardAtDisplayPlace(place, strengthIsEleven));
+            const int card = Card::cardOfDeck(place, deckSize);
+            cards.append(card == Card::ExtraCard ? card : CardCatalogue::cardAtDisplayPlace(place, strengthIsEleven));
         }
         return cards;
     }
@@ -648,7 +643,7 @@ QVector<int> selectionCards(bool manualInput, int deckSize, bool strengthIsEleve
         for (int k = 0; k < 4; ++k)
             cards.append(Card::pageOf(suit) + k);
     }
-    if (deckSize == Card::MajorArcanaCount + 1 || deckSize == Card::Count)
+    if (Card::deckPlaysExtraCard(deckSize))
         cards.append(Card::ExtraCard);
     return cards;
 }
@@ -741,73 +736,62 @@ QByteArray ReadingEngine::savedReading(const QString &comments) const
     return ReadingFile::write(r.deckSize, r.spreadName, cards, reversed, positions, comments);
 }
 
+SavedReadingContext ReadingEngine::savedReadingContext(std::optional<Spread> &spread) const
+{
+    SavedReadingContext context;
+    context.language = m_session.settings.language;
+    context.spreadNames = m_session.spreadNames;
+    // Only the spread the file names is read.
+    context.spreadAt = [this, &spread](int index) -> const Spread * {
+        Spread loaded;
+        if (SpreadFile::load(m_session.folders.spreadFile(m_session.spreadNames[index]), m_session.settings.language,
+                             loaded)
+            != SpreadFile::LoadResult::Ok)
+            return nullptr;
+        spread = std::move(loaded);
+        return &*spread;
+    };
+    context.deckHasExtraCard = m_session.hasExtraCard;
+    context.deckSize = m_session.deckSize();
+    return context;
+}
+
 void ReadingEngine::openReading(const QByteArray &fileBytes, const QString &fileName)
 {
-    const QString &language = m_session.settings.language;
-    // The checks follow the file's order: its head and spread name, the deck
-    // size against the deck, then the deck and position lines.
-    const QByteArray data = ReadingFile::readBlocks(fileBytes);
-    const auto head = data.isEmpty() ? std::nullopt : ReadingFile::readHead(data, language);
-    if (!head) {
-        m_screen.showError(m_session.texts.at(Text::CouldNotRead), fileName);
+    std::optional<Spread> loaded;
+    const SavedReading saved = decodeSavedReading(fileBytes, savedReadingContext(loaded));
+    const InterfaceTexts &texts = m_session.texts;
+    switch (saved.problem) {
+    case SavedReading::Problem::None:
+        break;
+    case SavedReading::Problem::Unreadable:
+        m_screen.showError(texts.at(Text::CouldNotRead), fileName);
         return;
-    }
-    const auto listed = ReadingFile::findSpread(m_session.spreadNames, head->spreadName);
-    if (!listed) {
-        m_screen.showError(m_session.texts.at(Text::SpreadNotInstalled) + QStringLiteral(" '")
-                               + TextCodec::decodeWith(head->codePage, head->spreadName) + QStringLiteral("'."),
+    case SavedReading::Problem::SpreadNotInstalled:
+        m_screen.showError(texts.at(Text::SpreadNotInstalled) + QStringLiteral(" '") + saved.spreadName
+                               + QStringLiteral("'."),
                            fileName);
         return;
-    }
-    if ((head->deckSize == Card::MajorArcanaCount + 1 || head->deckSize == Card::Count) && !m_session.hasExtraCard) {
+    case SavedReading::Problem::NeedsExtraCard:
         m_screen.showExtraCardWarning();
         return;
-    }
-    const auto fileDeck = ReadingFile::readDeck(head->rest, head->deckSize);
-    if (!fileDeck) {
-        m_screen.showError(m_session.texts.at(Text::CouldNotRead), fileName);
+    case SavedReading::Problem::SpreadUnreadable:
+        m_screen.showError(texts.at(Text::SpreadUnreadable),
+                           m_session.folders.spreadFile(m_session.spreadNames[saved.spreadIndex]));
         return;
     }
+    layOutSavedReading(saved);
+}
 
-    // Everything is checked before the table changes.
-    Spread spread;
-    const QString spreadFile = m_session.folders.spreadFile(m_session.spreadNames[listed->index]);
-    if (SpreadFile::load(spreadFile, language, spread) != SpreadFile::LoadResult::Ok) {
-        m_screen.showError(m_session.texts.at(Text::SpreadUnreadable), spreadFile);
-        return;
-    }
-    const Spread stored = spread;
-    SpreadLayout::layOut(spread, m_screen.tableSize().width());
-    const auto positions = ReadingFile::readPositions(fileDeck->rest, spread.positionCount());
-    if (!positions) {
-        m_screen.showError(m_session.texts.at(Text::CouldNotRead), fileName);
-        return;
-    }
-    // The file's deck size decides between Major Arcana only and the whole deck;
-    // whether the 79th card plays follows the current deck.
-    constexpr int Minors = Card::SuitCount * Card::SuitSize;
-    int deckSize = m_session.deckSize();
-    if (head->deckSize > 25 && deckSize < 25)
-        deckSize += Minors;
-    else if (head->deckSize < 25 && deckSize > 25)
-        deckSize -= Minors;
-    // The slots as they will lie: the file's cards, card 78 in the slots the file does not fill.
-    QVector<int> laidOut(deckSize, Card::ExtraCard);
-    for (int j = 0; j < head->deckSize; ++j)
-        laidOut[j] = fileDeck->cards[j];
-    for (int card : positions->cards) {
-        // A card in no slot takes the spare slot after the cards in play; with 79 in play there is none.
-        if (!laidOut.contains(card) && deckSize >= Card::Count) {
-            m_screen.showError(m_session.texts.at(Text::CouldNotRead), fileName);
-            return;
-        }
-    }
-
+void ReadingEngine::layOutSavedReading(const SavedReading &saved)
+{
     Reading &r = m_reading;
     dropPendingSteps();
-    r.spreadName = listed->name;
-    r.spread = std::move(spread);
-    r.storedSpread = stored;
+    r.spreadName = saved.spreadName;
+    r.storedSpread = saved.spread;
+    Spread laidOut = saved.spread;
+    SpreadLayout::layOut(laidOut, m_screen.tableSize().width());
+    r.spread = std::move(laidOut);
     r.clearPositions();
     r.keptInFile = true;
     r.cardTurned = false;
@@ -818,29 +802,25 @@ void ReadingEngine::openReading(const QByteArray &fileBytes, const QString &file
     r.manualInput = false;
     r.shuffling = false;
     r.autoDrawPending = false;
-    r.deckSize = deckSize;
-    m_session.settings.majorArcanaOnly = deckSize <= 25;
+    r.deckSize = saved.deckSize;
+    m_session.settings.majorArcanaOnly = Card::isMajorArcanaDeck(saved.deckSize);
     m_screen.optionsChanged();
 
     r.layOutWithoutCut = true;
     fanOutFreshDeck();
-    for (int j = 0; j < deckSize; ++j) {
-        r.deck[j].card = Card::ExtraCard;
-        r.deck[j].reversed = false;
-    }
-    for (int j = 0; j < head->deckSize; ++j) {
-        r.deck[j].card = fileDeck->cards[j];
-        r.deck[j].reversed = fileDeck->reversed[j];
+    for (int j = 0; j < saved.deckSize; ++j) {
+        r.deck[j].card = saved.deckCards[j];
+        r.deck[j].reversed = saved.deckReversed[j];
     }
     m_screen.hideAdditionalCard();
     r.additionalCard = -1;
-    const QString comments = TextCodec::decodeWith(head->codePage, positions->comments);
-    stopShuffleThen([this, cards = positions->cards, comments] {
+    stopShuffleThen([this, cards = saved.positionCards, comments = saved.comments] {
         Reading &r = m_reading;
         for (int k = 0; k < r.spread.positionCount(); ++k) {
             const int card = cards[k];
             int slot = slotOfCard(card);
             if (slot < 0) {
+                // The spare slot after the cards in play.
                 slot = r.deckSize;
                 r.deck[slot].card = card;
                 r.deck[slot].reversed = false;

@@ -6,7 +6,12 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
+class Spread;
 struct Reading;
+struct SavedReading;
+struct SavedReadingContext;
 struct Session;
 
 // The reading on the table: start, significators, shuffle, cut, deal, turn,
@@ -53,7 +58,6 @@ public:
 
     // The prompt for the position about to be dealt, or the closing one after the last.
     QString promptFor(int position) const;
-    QString nextPositionPrompt() const;
 
     // The prompt again in the current language.
     void refreshPrompt();
@@ -81,6 +85,9 @@ private:
     enum class Prompt { None, Position, ManualInput, SpreadCompleted, NextSignificator, ReadingOpened };
     void showPrompt(Prompt prompt, int position = 0);
     void showPositionCards();
+    // What an opened file is checked against; the spread it names is read into spread.
+    SavedReadingContext savedReadingContext(std::optional<Spread> &spread) const;
+    void layOutSavedReading(const SavedReading &saved);
 
     void setButtons(const TableButtons &buttons);
     Step guarded(Step step);

@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
 #include "core/cards/CardCatalogue.h"
+#include "core/common/Random.h"
 #include "core/files/DataFolders.h"
+#include "core/reading/Deck.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace CardCatalogue;
 
@@ -49,6 +53,18 @@ TEST(DeckSize, FromOptions)
 
 TEST(DeckSize, CardsInPlayOfA23CardDeckEndWith78)
 {
+    // The cards of a fresh deck, in order of their numbers.
+    auto cardsInPlay = [](int deckSize) {
+        DeckSlots deck {};
+        Random random;
+        random.pinSeed(7);
+        dealFreshDeck(deck, deckSize, false, random);
+        QVector<int> cards;
+        for (int i = 0; i < deckSize; ++i)
+            cards.append(deck[i].card);
+        std::sort(cards.begin(), cards.end());
+        return cards;
+    };
     QVector<int> cards = cardsInPlay(23);
     ASSERT_EQ(cards.size(), 23);
     EXPECT_EQ(cards.at(21), 21);

@@ -108,8 +108,7 @@ TEST_F(JournalIndexTest, FollowsTheFilesAddedChangedAndRemoved)
         int added, changed, removed, unchanged;
         QStringList listed;
     };
-    SpreadCatalogue fourCardLove = Spreads;
-    fourCardLove.positionCounts[1] = 4;
+    const SpreadCatalogue fourCardLove {Spreads.names(), {3, 4, 2}};
     const Step steps[] = {
         {"first look", [] {}, Spreads, 3, 0, 0, 0,
          {"2025/b.reading", "a.reading", "broken.reading (damaged)"}},
