@@ -61,15 +61,15 @@ int main(int argc, char *argv[])
         for (const QByteArray &j : jpegs)
             bench::decodeWithLibjpeg(j);
         floor.push_back(bench::wallMs() - t);
-        for (auto format : {ReportFiles::Format::Html, ReportFiles::Format::WordProcessor, ReportFiles::Format::OfficeSuite}) {
+        for (auto format : {PrintFormat::Html, PrintFormat::WordProcessor, PrintFormat::OfficeSuite}) {
             t = bench::wallMs();
             const ReadingReport report = buildReport(session, reading, QStringLiteral("today"), 1920);
-            const QString path = out.filePath(QStringLiteral("report") + ReportFiles::extension(format));
+            const QString path = out.filePath(QStringLiteral("report") + PrintFormats::extension(format));
             if (!ReportFiles::writeDocument(report, format, out.path(), path, 96)) {
                 std::fprintf(stderr, "could not write %s\n", qPrintable(path));
                 return 1;
             }
-            (format == ReportFiles::Format::Html ? html : format == ReportFiles::Format::WordProcessor ? doc : odt)
+            (format == PrintFormat::Html ? html : format == PrintFormat::WordProcessor ? doc : odt)
                 .push_back(bench::wallMs() - t);
         }
     }

@@ -80,23 +80,15 @@ int exportFromCommandLine(int argc, char *argv[])
         return 2;
     }
     const QString format = parser.value(exportOption);
-    ReportFiles::Format chosen;
-    if (format == QLatin1String("html"))
-        chosen = ReportFiles::Format::Html;
-    else if (format == QLatin1String("doc"))
-        chosen = ReportFiles::Format::WordProcessor;
-    else if (format == QLatin1String("odt"))
-        chosen = ReportFiles::Format::OfficeSuite;
-    else if (format == QLatin1String("pdf"))
-        chosen = ReportFiles::Format::Pdf;
-    else {
+    const auto chosen = PrintFormats::fromCommandLine(format);
+    if (!chosen) {
         std::fprintf(stderr, "sorvel: unknown export format \"%s\" (html, doc, odt or pdf)\n", qPrintable(format));
         return 2;
     }
     const DataFolders folders = programFolders(parser.value(baseOption));
     const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(SettingsOrganization),
                           QLatin1String(SettingsApplication));
-    return exportReading(folders, store, chosen, parser.positionalArguments().first(), parser.value(outOption));
+    return exportReading(folders, store, *chosen, parser.positionalArguments().first(), parser.value(outOption));
 }
 
 int main(int argc, char *argv[])

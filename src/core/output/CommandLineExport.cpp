@@ -23,7 +23,7 @@ int fail(const QString &message)
 
 } // namespace
 
-int exportReading(const DataFolders &folders, const QSettings &store, ReportFiles::Format format,
+int exportReading(const DataFolders &folders, const QSettings &store, PrintFormat format,
                   const QString &readingPath, const QString &outPath)
 {
     Session session;
@@ -80,7 +80,7 @@ int exportReading(const DataFolders &folders, const QSettings &store, ReportFile
                             .arg(session.folders.cardPicture(session.settings.deckName, p.card)));
     }
     const QString out = outPath.isEmpty()
-                            ? info.path() + QLatin1Char('/') + info.completeBaseName() + ReportFiles::extension(format)
+                            ? info.path() + QLatin1Char('/') + info.completeBaseName() + PrintFormats::extension(format)
                             : outPath;
     // A document with no screen measures its pictures at 96 dots per inch.
     constexpr int DotsPerInch = 96;

@@ -11,5 +11,5 @@ class QSettings;
 // saved reading, with the stored print settings, through the same checks as
 // Open, without any window. Returns the process's exit code; messages go to
 // standard error. Nothing half-done is left behind.
-int exportReading(const DataFolders &folders, const QSettings &store, ReportFiles::Format format,
+int exportReading(const DataFolders &folders, const QSettings &store, PrintFormat format,
                   const QString &readingPath, const QString &outPath);

@@ -87,26 +87,28 @@ namespace {
 
 enum class HtmlPictures { Beside, Inside };
 
-bool writeFormat(const ReadingReport &report, Format format, const QString &path, int dotsPerInch,
+bool writeFormat(const ReadingReport &report, PrintFormat format, const QString &path, int dotsPerInch,
                  HtmlPictures pictures)
 {
     switch (format) {
-    case Format::Html:
+    case PrintFormat::Html:
         return pictures == HtmlPictures::Beside ? writeHtmlBesideImages(report, path)
                                                 : writeStandaloneHtml(report, path);
-    case Format::WordProcessor:
+    case PrintFormat::WordProcessor:
         return writeWordProcessorDocument(report, path, dotsPerInch);
-    case Format::OfficeSuite:
+    case PrintFormat::OfficeSuite:
         return writeOfficeSuiteDocument(report, path, dotsPerInch);
-    case Format::Pdf:
+    case PrintFormat::Pdf:
         return writePdfDocument(report, path);
+    case PrintFormat::Printer:
+        break;
     }
     return false;
 }
 
 } // namespace
 
-bool writeDocument(const ReadingReport &report, Format format, const QString &folder, const QString &path,
+bool writeDocument(const ReadingReport &report, PrintFormat format, const QString &folder, const QString &path,
                    int dotsPerInch)
 {
     // Every output writes the print images; the documents do not wait for them.
@@ -117,24 +119,9 @@ bool writeDocument(const ReadingReport &report, Format format, const QString &fo
     return written && imagesWritten;
 }
 
-bool writeStandaloneDocument(const ReadingReport &report, Format format, const QString &path, int dotsPerInch)
+bool writeStandaloneDocument(const ReadingReport &report, PrintFormat format, const QString &path, int dotsPerInch)
 {
     return writeFormat(report, format, path, dotsPerInch, HtmlPictures::Inside);
-}
-
-QString extension(Format format)
-{
-    switch (format) {
-    case Format::Html:
-        return QStringLiteral(".htm");
-    case Format::WordProcessor:
-        return QStringLiteral(".doc");
-    case Format::OfficeSuite:
-        return QStringLiteral(".odt");
-    case Format::Pdf:
-        return QStringLiteral(".pdf");
-    }
-    return {};
 }
 
 } // namespace ReportFiles

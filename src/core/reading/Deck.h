@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 #include <array>
 
@@ -30,6 +31,17 @@ struct DeckSlot {
         return covered;
     }
 };
+
+// The pile before the cut: eighteen large backs, the first at topLeft, each
+// next one 4 pixels lower and to the right, around the table's centre.
+namespace Pile {
+inline constexpr int Backs = 18;
+inline constexpr int BackStep = 4;
+inline QPoint topLeft(QSize table) { return {table.width() / 2 - 77, table.height() / 2 - 164}; }
+// Where a click cuts the deck, and the width over which its place runs through the deck.
+inline QRect hitBox(QSize table) { return QRect(topLeft(table), QSize(77 + 106, 164 + 100)); }
+inline constexpr int CutWidth = 196;
+} // namespace Pile
 
 // One slot for each card a deck can hold.
 using DeckSlots = std::array<DeckSlot, 79>;

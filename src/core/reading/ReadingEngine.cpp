@@ -34,14 +34,12 @@ ReadingEngine::ReadingEngine(Session &session, Reading &reading, ReadingScreen &
 
 bool onPile(QSize table, int x, int y)
 {
-    const int w2 = table.width() / 2;
-    const int h2 = table.height() / 2;
-    return w2 - 77 <= x && x < w2 + 106 && h2 - 164 <= y && y < h2 + 100;
+    return Pile::hitBox(table).contains(x, y);
 }
 
 int cutPlace(QSize table, int x, int deckSize)
 {
-    return (x - (table.width() / 2 - 77)) * deckSize / 196 + 1;
+    return (x - Pile::topLeft(table).x()) * deckSize / Pile::CutWidth + 1;
 }
 
 ReadingScreen::Step ReadingEngine::guarded(Step step)

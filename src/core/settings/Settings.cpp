@@ -57,7 +57,6 @@ constexpr const char *DeckKey = "DeckName";
 constexpr const char *OldDeckKey = "DeskName"; // the misspelt key of early versions
 constexpr const char *LanguageKey = "language";
 constexpr const char *PrintFormatKey = "printtype";
-const char *const printFormatNames[] = {"RTF", "HTML", "OO", "PDF", "Printer"}; // by PrintFormat
 
 // A text value: only a real string counts; lists, numbers stored as such or
 // binary blobs are treated as missing.
@@ -123,7 +122,7 @@ Settings readSettings(const QSettings &store)
     const QString format = readText(store, PrintFormatKey).toUpper();
     s.printFormat = PrintFormat::WordProcessor;
     for (int f = 0; f < PrintFormatCount; ++f) {
-        if (format == QString::fromLatin1(printFormatNames[f]).toUpper())
+        if (format == QString::fromLatin1(PrintFormats::storedName(PrintFormat(f))).toUpper())
             s.printFormat = PrintFormat(f);
     }
 
@@ -145,8 +144,8 @@ void writeSettings(QSettings &store, const Settings &s)
     for (const FlagKey &key : flagKeys)
         store.setValue(QLatin1String(key.name), QLatin1String(s.*key.member ? key.yes : key.no));
     const int format = int(s.printFormat);
-    if (format >= 0 && format < int(std::size(printFormatNames)))
-        store.setValue(QLatin1String(PrintFormatKey), QLatin1String(printFormatNames[format]));
+    if (format >= 0 && format < PrintFormatCount)
+        store.setValue(QLatin1String(PrintFormatKey), QLatin1String(PrintFormats::storedName(PrintFormat(format))));
     for (const auto &group : intGroups) {
         for (const IntKey &key : group)
             store.setValue(QLatin1String(key.name), s.*key.member);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/settings/PrintFormat.h"
+
 #include <QString>
 #include <QtGlobal>
 
 class QSettings;
 
 // How "Print..." writes the reading.
-enum class PrintFormat { WordProcessor, Html, OfficeSuite, Pdf, Printer };
-inline constexpr int PrintFormatCount = 5;
 
 // The persistent options. Read once at start, written once at close; the keys
 // and value spellings in the store are those older versions wrote.

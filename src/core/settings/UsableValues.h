@@ -2,6 +2,7 @@
 
 #include "core/settings/Settings.h"
 
+#include <QColor>
 #include <QSize>
 
 // What the windows use of the stored image sizes and table colour. The stored
@@ -22,4 +23,13 @@ inline constexpr QSize MinimumExplanation {40, 40};
 inline qint32 usableColour(qint32 stored)
 {
     return stored & 0xFFFFFF;
+}
+inline QColor fromStoredColour(qint32 stored)
+{
+    const qint32 c = usableColour(stored);
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+inline qint32 toStoredColour(const QColor &colour)
+{
+    return qint32(colour.red() | colour.green() << 8 | colour.blue() << 16);
 }

@@ -9,6 +9,7 @@
 #include "gui/common/UserMessages.h"
 #include "core/session/Session.h"
 #include "core/settings/UsableValues.h"
+#include "gui/common/BottomButtons.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -67,9 +68,8 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
     m_explanationEdit->setPlainText(m_loaded);
 
     m_closeButton = new QPushButton(t.caption(Text::Close), this);
-    m_closeButton->setGeometry(width - 222, height - 70, 88, 28);
     m_saveButton = new QPushButton(t.caption(Text::Save), this);
-    m_saveButton->setGeometry(width - 126, height - 70, 88, 28);
+    BottomButtons::place(m_closeButton, m_saveButton, QSize(width, height));
     m_saveButton->setEnabled(false);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_saveButton, &QPushButton::clicked, this, &CardViewDialog::save);

@@ -1,5 +1,6 @@
 #include "gui/settings/ImageSettingsDialog.h"
 
+#include "gui/common/BottomButtons.h"
 #include "core/i18n/InterfaceTexts.h"
 #include "gui/common/ChoiceList.h"
 #include "gui/common/UserMessages.h"
@@ -135,8 +136,7 @@ void ImageSettingsDialog::resizeEvent(QResizeEvent *event)
     const int H = height();
     m_doNotReverse->setGeometry(W - 214, H - 130, 200, 24);
     m_doNotEnlarge->setGeometry(W - 214, H - 100, 200, 24);
-    m_saveButton->setGeometry(W - 222, H - 70, 88, 28);
-    m_cancelButton->setGeometry(W - 126, H - 70, 88, 28);
+    BottomButtons::place(m_saveButton, m_cancelButton, size());
     placeTextField();
 }
 

@@ -29,12 +29,6 @@ constexpr QSize ButtonSize {81, 25};
 // The left column of the table: the spread view starts 150 pixels in.
 constexpr int SpreadViewLeft = 150;
 
-QColor fromStoredColour(qint32 c)
-{
-    c = usableColour(c);
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 } // namespace
 
 EditorCard::EditorCard(int tag, QWidget *parent)

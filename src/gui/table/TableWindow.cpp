@@ -61,11 +61,6 @@ constexpr int DividerY = 198;
 constexpr int DividerX = 148;
 constexpr int WheelStep = 40;
 
-QColor fromStoredColour(qint32 c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 } // namespace
 
 TableWindow::TableWindow(const DataFolders &folders, QSettings *store, QWidget *parent)
@@ -313,7 +308,7 @@ void TableWindow::syncMenuChecks()
 
 QColor TableWindow::tableColour() const
 {
-    return fromStoredColour(usableColour(m_session.settings.tableColour));
+    return fromStoredColour(m_session.settings.tableColour);
 }
 
 void TableWindow::updateStatusLabel()
@@ -358,11 +353,9 @@ void TableWindow::paintTable(QPainter &p)
                 p.drawImage(slot.left, slot.top, m_smallBack);
         }
     } else {
-        // The pile: eighteen large backs, each a little lower and to the right.
-        const int x0 = width() / 2 - 77;
-        const int y0 = height() / 2 - 164;
-        for (int k = 0; k < 18; ++k)
-            p.drawImage(x0 + 4 * k, y0 + 4 * k, m_largeBack);
+        const QPoint pile = Pile::topLeft(size());
+        for (int k = 0; k < Pile::Backs; ++k)
+            p.drawImage(pile + QPoint(Pile::BackStep * k, Pile::BackStep * k), m_largeBack);
     }
 }
 
@@ -630,8 +623,8 @@ void TableWindow::animateCut(int piles, Step then)
 {
     const int W = width();
     const int w2 = W / 2;
-    const int h2 = height() / 2;
-    const QRect region(w2 - 117, h2 - 164, 227, 268);
+    // The part of the table the cut redraws: the pile and 40 pixels left of it.
+    const QRect region(Pile::topLeft(size()) - QPoint(40, 0), QSize(227, 268));
     auto pile = std::make_shared<QImage>(m_table->canvas().copy(region));
     // A packet of backs lifted off the pile.
     auto packet = std::make_shared<QImage>(150, 230, QImage::Format_ARGB32_Premultiplied);
@@ -963,8 +956,7 @@ void TableWindow::chooseTableColour()
         return;
     }
     m_lastChosenColour = *chosen;
-    // Stored as 0x00BBGGRR, as the settings have always held it.
-    setTableColour(qint32(chosen->red() | chosen->green() << 8 | chosen->blue() << 16));
+    setTableColour(toStoredColour(*chosen));
 }
 
 void TableWindow::restoreDefaultTableColour()
@@ -1014,21 +1006,20 @@ QString TableWindow::writeDocument(PrintFormat format)
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     if (format == PrintFormat::Pdf || format == PrintFormat::Printer)
         return writePages(format, date);
-    const Text failures[] = {Text::WordProcessorFailed, Text::HtmlFailed, Text::OfficeSuiteFailed};
-    const ReportFiles::Format files[] = {ReportFiles::Format::WordProcessor, ReportFiles::Format::Html,
-                                         ReportFiles::Format::OfficeSuite};
-    const QString failure = m_session.texts.at(failures[int(format)]);
+    const Text failure = format == PrintFormat::WordProcessor ? Text::WordProcessorFailed
+                         : format == PrintFormat::Html        ? Text::HtmlFailed
+                                                              : Text::OfficeSuiteFailed;
     const QString temp = m_session.folders.temp();
-    const QString path = temp + QLatin1Char('/') + uniqueReportName() + ReportFiles::extension(files[int(format)]);
+    const QString path = temp + QLatin1Char('/') + uniqueReportName() + PrintFormats::extension(format);
     if (format == PrintFormat::OfficeSuite)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     const ReadingReport report = buildReport(m_session, m_reading, date, width());
     const int dpi = int(screen() ? screen()->logicalDotsPerInch() : 96);
-    const bool written = ReportFiles::writeDocument(report, files[int(format)], temp, path, dpi);
+    const bool written = ReportFiles::writeDocument(report, format, temp, path, dpi);
     if (format == PrintFormat::OfficeSuite)
         QGuiApplication::restoreOverrideCursor();
     if (!written) {
-        showError(failure, path);
+        showError(m_session.texts.at(failure), path);
         return {};
     }
     // The viewer is not waited for; a document it cannot show gives no message.
