@@ -71,29 +71,12 @@ bool run(const Record &record, const SpreadEditorTexts &texts)
 SpreadEditorTexts textsOf(const SorvelSpreadEditorRecordA &r)
 {
     SpreadEditorTexts t = englishTexts();
-    const char *const *x = r.texts;
-    t.newSpreadCaption = text(x[SorvelNewSpreadCaption], t.newSpreadCaption);
-    t.editCaption = text(x[SorvelEditSpreadCaption], t.editCaption);
-    t.add = text(x[SorvelAddButton], t.add);
-    t.remove = text(x[SorvelDeleteButton], t.remove);
-    t.explanation = text(x[SorvelExplanationButton], t.explanation);
-    t.save = text(x[SorvelSaveButton], t.save);
-    t.cancel = text(x[SorvelCancelButton], t.cancel);
-    t.noPositions = text(x[SorvelNoPositions], t.noPositions);
-    t.withoutMeaning = text(x[SorvelPositionsWithoutMeaning], t.withoutMeaning);
-    t.significatorMeaning = text(x[SorvelSignificatorMeaning], t.significatorMeaning);
-    t.explanationCaption = text(x[SorvelExplanationCaption], t.explanationCaption);
-    t.nameLabel = text(x[SorvelNameLabel], t.nameLabel);
-    t.nameMissing = text(x[SorvelNameMissing], t.nameMissing);
-    t.nameTaken = text(x[SorvelNameTaken], t.nameTaken);
-    t.nameNotAFileName = text(x[SorvelNameNotAFileName], t.nameNotAFileName);
-    t.hint = text(x[SorvelEditorHint], t.hint);
-    t.proposedName = text(x[SorvelProposedName], t.proposedName);
+    for (const SpreadEditorTextField &f : PluginTexts)
+        t.*f.field = text(r.texts[f.index], t.*f.field);
     // A record of version 1 or later carries the texts this program added.
     if (r.size >= offsetof(SorvelSpreadEditorRecordA, moreTexts) + sizeof r.moreTexts) {
-        t.snapToGrid = text(r.moreTexts[SorvelSnapToGrid], t.snapToGrid);
-        t.writeFailed = text(r.moreTexts[SorvelWriteFailed], t.writeFailed);
-        t.spreadUnreadable = text(r.moreTexts[SorvelSpreadUnreadable], t.spreadUnreadable);
+        for (const SpreadEditorTextField &f : PluginMoreTexts)
+            t.*f.field = text(r.moreTexts[f.index], t.*f.field);
     }
     return t;
 }

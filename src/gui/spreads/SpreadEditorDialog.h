@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/spreads/SpreadEditorApi.h"
 #include "core/files/DataFolders.h"
 #include "core/i18n/InterfaceTexts.h"
 #include "core/spreads/Spread.h"
@@ -27,6 +28,36 @@ struct SpreadEditorTexts {
     QString deleteHint = InterfaceTexts::builtIn(Text::DeletePositionHint);
     QString explanationHint = InterfaceTexts::builtIn(Text::PositionExplanationHint);
     QString saveHint = InterfaceTexts::builtIn(Text::SaveSpreadHint);
+};
+
+// Each text of the plugin's record and the field that holds it.
+struct SpreadEditorTextField {
+    int index;
+    QString SpreadEditorTexts::*field;
+};
+inline constexpr SpreadEditorTextField PluginTexts[SorvelSpreadEditorTextCount] = {
+    {SorvelNewSpreadCaption, &SpreadEditorTexts::newSpreadCaption},
+    {SorvelEditSpreadCaption, &SpreadEditorTexts::editCaption},
+    {SorvelAddButton, &SpreadEditorTexts::add},
+    {SorvelDeleteButton, &SpreadEditorTexts::remove},
+    {SorvelExplanationButton, &SpreadEditorTexts::explanation},
+    {SorvelSaveButton, &SpreadEditorTexts::save},
+    {SorvelCancelButton, &SpreadEditorTexts::cancel},
+    {SorvelNoPositions, &SpreadEditorTexts::noPositions},
+    {SorvelPositionsWithoutMeaning, &SpreadEditorTexts::withoutMeaning},
+    {SorvelSignificatorMeaning, &SpreadEditorTexts::significatorMeaning},
+    {SorvelExplanationCaption, &SpreadEditorTexts::explanationCaption},
+    {SorvelNameLabel, &SpreadEditorTexts::nameLabel},
+    {SorvelNameMissing, &SpreadEditorTexts::nameMissing},
+    {SorvelNameTaken, &SpreadEditorTexts::nameTaken},
+    {SorvelNameNotAFileName, &SpreadEditorTexts::nameNotAFileName},
+    {SorvelEditorHint, &SpreadEditorTexts::hint},
+    {SorvelProposedName, &SpreadEditorTexts::proposedName},
+};
+inline constexpr SpreadEditorTextField PluginMoreTexts[SorvelSpreadEditorMoreTextCount] = {
+    {SorvelSnapToGrid, &SpreadEditorTexts::snapToGrid},
+    {SorvelWriteFailed, &SpreadEditorTexts::writeFailed},
+    {SorvelSpreadUnreadable, &SpreadEditorTexts::spreadUnreadable},
 };
 
 // What an editor works on and with.

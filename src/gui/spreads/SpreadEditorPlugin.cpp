@@ -51,14 +51,12 @@ SpreadEditorPlugin::Outcome SpreadEditorPlugin::run(const Call &call, const char
     const SpreadEditorTexts &t = call.texts;
     const QByteArray spreadName = call.setup.spreadName.toUtf8();
     const QByteArray baseDir = call.folders.base().toUtf8();
-    const QByteArray texts[SorvelSpreadEditorTextCount] = {
-        t.newSpreadCaption.toUtf8(), t.editCaption.toUtf8(), t.add.toUtf8(), t.remove.toUtf8(),
-        t.explanation.toUtf8(), t.save.toUtf8(), t.cancel.toUtf8(), t.noPositions.toUtf8(),
-        t.withoutMeaning.toUtf8(), t.significatorMeaning.toUtf8(), t.explanationCaption.toUtf8(),
-        t.nameLabel.toUtf8(), t.nameMissing.toUtf8(), t.nameTaken.toUtf8(), t.nameNotAFileName.toUtf8(),
-        t.hint.toUtf8(), t.proposedName.toUtf8()};
-    const QByteArray moreTexts[SorvelSpreadEditorMoreTextCount] = {t.snapToGrid.toUtf8(), t.writeFailed.toUtf8(),
-                                                                   t.spreadUnreadable.toUtf8()};
+    QByteArray texts[SorvelSpreadEditorTextCount];
+    for (const SpreadEditorTextField &f : PluginTexts)
+        texts[f.index] = (t.*f.field).toUtf8();
+    QByteArray moreTexts[SorvelSpreadEditorMoreTextCount];
+    for (const SpreadEditorTextField &f : PluginMoreTexts)
+        moreTexts[f.index] = (t.*f.field).toUtf8();
     // The fields both records share, in the records' order.
     auto fill = [&](auto &record) {
         record.size = sizeof record;

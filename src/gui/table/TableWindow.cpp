@@ -1,45 +1,29 @@
 #include "gui/table/TableWindow.h"
 
-#include "core/cards/CardCatalogue.h"
 #include "core/cards/CardPictures.h"
-#include "gui/cards/CardSelectionDialog.h"
 #include "core/cards/CardText.h"
+#include "core/files/LineEnds.h"
+#include "core/reading/Deck.h"
+#include "core/settings/UsableValues.h"
+#include "core/spreads/SpreadLayout.h"
+#include "gui/cards/CardSelectionDialog.h"
 #include "gui/cards/CardViewDialog.h"
-#include "gui/cards/DeckDialog.h"
 #include "gui/common/QtTranslations.h"
 #include "gui/common/UserMessages.h"
 #include "gui/files/CommentsDialog.h"
 #include "gui/files/ExtraCardWarningDialog.h"
-#include "core/files/FileIO.h"
-#include "core/files/LineEnds.h"
-#include "core/files/ReadingFile.h"
-#include "gui/journal/JournalDialog.h"
-#include "gui/i18n/HelpDialog.h"
-#include "gui/i18n/LanguageDialog.h"
-#include "core/i18n/LanguagePack.h"
-#include "core/output/PagedReport.h"
-#include "core/output/ReadingReport.h"
-#include "core/output/ReportFiles.h"
-#include "core/output/ReportName.h"
-#include "core/settings/UsableValues.h"
-#include "core/spreads/SpreadLayout.h"
-#include "core/spreads/SpreadList.h"
-#include "gui/output/PrintSettingsDialog.h"
-#include "gui/settings/ImageSettingsDialog.h"
-#include "gui/spreads/SpreadEditorDialog.h"
-#include "gui/spreads/SpreadSelectionDialog.h"
-#include "gui/table/AboutDialog.h"
+#include "gui/files/ReadingFileCommands.h"
+#include "gui/output/PrintCommands.h"
+#include "gui/settings/ViewOptionCommands.h"
+#include "gui/spreads/SpreadCommands.h"
+#include "gui/table/HelpCommands.h"
 #include "gui/table/PositionImage.h"
 #include "gui/table/TableCanvas.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDate>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -78,14 +62,18 @@ TableWindow::TableWindow(const DataFolders &folders, QSettings *store, QWidget *
     m_smallBack = QImage(QStringLiteral(":/backs/back_small.ppm"));
     m_table = new TableCanvas(this);
     setCentralWidget(m_table);
+    startSession(m_session, folders, *m_store);
+    m_reading.deckSize = m_session.deckSize();
+    m_files = new ReadingFileCommands(*this, m_actions, this);
+    m_printing = new PrintCommands(*this, m_actions, this);
+    m_spreads = new SpreadCommands(*this, m_actions, this);
+    m_viewOptions = new ViewOptionCommands(*this, m_actions, this);
+    m_help = new HelpCommands(*this, m_actions, this);
     buildMenu();
     createTableWidgets();
     layOutTable();
 
-    startSession(m_session, folders, *m_store);
-    m_reading.deckSize = m_session.deckSize();
-    syncMenuChecks();
-    m_helpFile = m_session.folders.startHelpFile();
+    m_viewOptions->syncChecks();
     applyCaptions();
     loadLanguage();
 
@@ -116,73 +104,30 @@ TableWindow::~TableWindow() = default;
 
 void TableWindow::buildMenu()
 {
-    // Each item keeps its interface text; applyCaptions sets the captions.
-    auto plain = [](QMenu *menu, const char *name, Text caption, const QKeySequence &key) {
-        QAction *a = menu->addAction(QString());
-        a->setObjectName(QLatin1String(name));
-        a->setData(int(caption));
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        return a;
-    };
-    auto item = [this, plain](QMenu *menu, const char *name, Text caption, const QKeySequence &key,
-                              void (TableWindow::*command)()) {
-        QAction *a = plain(menu, name, caption, key);
-        connect(a, &QAction::triggered, this, command);
-        return a;
-    };
+    m_actions.add(Command::Start, Text::StartItem, Qt::Key_F9, this, &TableWindow::startReading);
+    m_actions.add(Command::Input, Text::InputItem, Qt::Key_F8, this, &TableWindow::enterReadingByHand);
+    m_actions.add(Command::StartReading, Text::StartReadingItem, {}, this, &TableWindow::startReading);
+    connect(m_actions.add(Command::Exit, Text::ExitItem, {}, this), &QAction::triggered, this, &QWidget::close);
     QMenuBar *bar = menuBar();
-
-    m_readingsMenu = bar->addMenu(QString());
-    item(m_readingsMenu, "start", Text::StartItem, Qt::Key_F9, &TableWindow::startReading);
-    item(m_readingsMenu, "open", Text::OpenItem, QKeySequence(Qt::CTRL | Qt::Key_O), &TableWindow::openReading);
-    item(m_readingsMenu, "journal", Text::JournalItem, QKeySequence(Qt::CTRL | Qt::Key_J), &TableWindow::openJournal);
-    item(m_readingsMenu, "save", Text::Save, QKeySequence(Qt::CTRL | Qt::Key_S), &TableWindow::saveReading);
-    item(m_readingsMenu, "input", Text::InputItem, Qt::Key_F8, &TableWindow::enterReadingByHand);
-    item(m_readingsMenu, "print", Text::PrintItem, QKeySequence(Qt::CTRL | Qt::Key_P), &TableWindow::print);
-    m_readingsMenu->addSeparator();
-    connect(plain(m_readingsMenu, "exit", Text::ExitItem, {}), &QAction::triggered, this, &QWidget::close);
-
-    QAction *startReading = bar->addAction(QString());
-    startReading->setObjectName(QStringLiteral("startReading"));
-    startReading->setData(int(Text::StartReadingItem));
-    connect(startReading, &QAction::triggered, this, &TableWindow::startReading);
-
-    m_spreadsMenu = bar->addMenu(QString());
-    item(m_spreadsMenu, "createSpread", Text::CreateSpreadItem, Qt::Key_F3, &TableWindow::createSpread);
-    item(m_spreadsMenu, "editSpread", Text::EditSpreadItem, Qt::Key_F4, &TableWindow::editSpread);
-
-    m_viewMenu = bar->addMenu(QString());
-    item(m_viewMenu, "toggleSpreadView", Text::ToggleSpreadViewItem, Qt::Key_Delete, &TableWindow::toggleSpreadView);
-    item(m_viewMenu, "backgroundColour", Text::BackgroundColourItem, QKeySequence(Qt::CTRL | Qt::Key_B),
-         &TableWindow::chooseTableColour);
-    item(m_viewMenu, "defaultBackground", Text::DefaultBackgroundItem, {}, &TableWindow::restoreDefaultTableColour);
-    item(m_viewMenu, "showSpreadTips", Text::ShowSpreadTipsItem, QKeySequence(Qt::CTRL | Qt::Key_T),
-         &TableWindow::toggleSpreadTips)
-        ->setCheckable(true);
-
-    m_optionsMenu = bar->addMenu(QString());
-    item(m_optionsMenu, "selectDeck", Text::SelectDeck, QKeySequence(Qt::CTRL | Qt::Key_D), &TableWindow::selectDeck);
-    item(m_optionsMenu, "majorArcanaOnly", Text::MajorArcanaOnlyItem, QKeySequence(Qt::CTRL | Qt::Key_A),
-         &TableWindow::toggleMajorArcanaOnly)
-        ->setCheckable(true);
-    item(m_optionsMenu, "useReversedCards", Text::UseReversedItem, QKeySequence(Qt::CTRL | Qt::Key_R),
-         &TableWindow::toggleReversedCards)
-        ->setCheckable(true);
-    item(m_optionsMenu, "drawAutomatically", Text::DrawAutomaticallyItem, QKeySequence(Qt::CTRL | Qt::Key_F9),
-         &TableWindow::toggleAutomaticDraw)
-        ->setCheckable(true);
-    item(m_optionsMenu, "cutDeck", Text::CutDeckItem, {}, &TableWindow::toggleCutDeck)->setCheckable(true);
-    item(m_optionsMenu, "cutInThreePiles", Text::CutInThreePilesItem, {}, &TableWindow::toggleCutInThreePiles)
-        ->setCheckable(true);
-    m_optionsMenu->addSeparator();
-    item(m_optionsMenu, "imageSettings", Text::ImageSettingsItem, QKeySequence(Qt::CTRL | Qt::Key_I),
-         &TableWindow::editImageSettings);
-    item(m_optionsMenu, "language", Text::Language, QKeySequence(Qt::CTRL | Qt::Key_L), &TableWindow::chooseLanguage);
-
-    m_helpMenu = bar->addMenu(QString());
-    item(m_helpMenu, "helpContents", Text::HelpContentsItem, Qt::Key_F1, &TableWindow::showHelp);
-    item(m_helpMenu, "about", Text::About, {}, &TableWindow::showAbout);
+    auto menu = [this, bar](std::initializer_list<std::optional<Command>> commands) {
+        QMenu *m = bar->addMenu(QString());
+        // Nothing in the list is a separator.
+        for (const auto &c : commands) {
+            if (c)
+                m->addAction(m_actions[*c]);
+            else
+                m->addSeparator();
+        }
+        return m;
+    };
+    using C = Command;
+    m_readingsMenu = menu({C::Start, C::Open, C::Journal, C::Save, C::Input, C::Print, std::nullopt, C::Exit});
+    bar->addAction(m_actions[C::StartReading]);
+    m_spreadsMenu = menu({C::CreateSpread, C::EditSpread});
+    m_viewMenu = menu({C::ToggleSpreadView, C::BackgroundColour, C::DefaultBackground, C::ShowSpreadTips});
+    m_optionsMenu = menu({C::SelectDeck, C::MajorArcanaOnly, C::UseReversedCards, C::DrawAutomatically, C::CutDeck,
+                          C::CutInThreePiles, std::nullopt, C::ImageSettings, C::Language});
+    m_helpMenu = menu({C::HelpContents, C::About});
 }
 
 void TableWindow::applyCaptions()
@@ -193,11 +138,7 @@ void TableWindow::applyCaptions()
     m_viewMenu->setTitle(t.caption(Text::ViewMenu));
     m_optionsMenu->setTitle(t.caption(Text::OptionsMenu));
     m_helpMenu->setTitle(t.caption(Text::HelpMenu));
-    const auto actions = findChildren<QAction *>();
-    for (QAction *a : actions) {
-        if (!a->objectName().isEmpty() && a->data().isValid())
-            a->setText(t.caption(Text(a->data().toInt())));
-    }
+    m_actions.applyCaptions(t);
     m_shuffleButton->setText(t.caption(Text::Shuffle));
     m_stopButton->setText(t.caption(Text::Stop));
     m_cutButton->setText(t.caption(Text::CutDeckButton));
@@ -212,17 +153,11 @@ void TableWindow::loadLanguage()
     QtTranslations::follow(m_session.settings.language);
     applyCaptions();
     reloadCardTitles(m_session);
-    m_helpFile = LanguagePack::chooseHelpFile(m_session.folders, m_session.settings.language, m_helpFile);
+    m_help->languageChanged();
     // Every text on the table follows the language at once.
     m_engine.refreshPrompt();
     if (m_statusLabel)
         updateStatusLabel();
-    delete m_helpWindow;
-}
-
-QAction *TableWindow::action(const QString &name) const
-{
-    return findChild<QAction *>(name);
 }
 
 void TableWindow::createTableWidgets()
@@ -292,18 +227,6 @@ void TableWindow::layOutTable()
     m_spreadViewRect = QRect(DividerX + 2, DividerY + 2, std::max(0, clientW - DividerX - 2),
                              std::max(0, clientH - DividerY - 2));
     m_spreadView->setGeometry(m_spreadViewEnlarged ? m_table->rect() : m_spreadViewRect);
-}
-
-void TableWindow::syncMenuChecks()
-{
-    const Settings &s = m_session.settings;
-    action(QStringLiteral("majorArcanaOnly"))->setChecked(s.majorArcanaOnly);
-    action(QStringLiteral("useReversedCards"))->setChecked(s.useReversedCards);
-    action(QStringLiteral("drawAutomatically"))->setChecked(s.drawAutomatically);
-    action(QStringLiteral("cutDeck"))->setChecked(s.cutDeck);
-    action(QStringLiteral("cutInThreePiles"))->setChecked(s.cutInThreePiles);
-    action(QStringLiteral("cutInThreePiles"))->setEnabled(s.cutDeck);
-    action(QStringLiteral("showSpreadTips"))->setChecked(s.showSpreadTips);
 }
 
 QColor TableWindow::tableColour() const
@@ -376,7 +299,7 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event)
 
 void TableWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_closed && !m_closingWithoutQuestions && !mayClearReading()) {
+    if (!m_closed && !m_closingWithoutQuestions && !m_files->mayClearReading()) {
         event->ignore();
         return;
     }
@@ -392,33 +315,15 @@ void TableWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-QStringList TableWindow::spreadChoices() const
-{
-    return interfaceLanguageFirst(m_session.spreadNames, m_session.texts.caption(Text::SpreadsMenu));
-}
-
-bool TableWindow::chooseSpread(bool forManualInput)
-{
-    const auto purpose = forManualInput ? SpreadSelectionDialog::Purpose::ManualInput
-                                        : SpreadSelectionDialog::Purpose::Reading;
-    SpreadSelectionDialog dialog(spreadChoices(), m_reading.spreadName, purpose, m_session.texts, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    // With no spreads to choose from OK keeps the current one.
-    if (!dialog.chosenSpread().isEmpty())
-        m_reading.spreadName = dialog.chosenSpread();
-    return true;
-}
-
 void TableWindow::startReading()
 {
-    if (mayClearReading() && chooseSpread(false))
+    if (m_files->mayClearReading() && m_spreads->chooseSpread(false))
         m_engine.startReading();
 }
 
 void TableWindow::enterReadingByHand()
 {
-    if (mayClearReading() && chooseSpread(true))
+    if (m_files->mayClearReading() && m_spreads->chooseSpread(true))
         m_engine.startManualInput();
 }
 
@@ -724,100 +629,9 @@ void TableWindow::restoreSpreadViewSize()
     m_spreadViewEnlarged = false;
 }
 
-void TableWindow::openReading()
-{
-    if (!mayClearReading())
-        return;
-    const QString path = UserMessages::openReadingFileName(this, m_session.readingFolder,
-                                                                   m_session.texts.at(Text::ReadingFilesFilter));
-    if (!path.isEmpty())
-        openReadingFile(path);
-}
-
-void TableWindow::openJournal()
-{
-    JournalDialog journal(m_session, this);
-    // Browsing clears nothing: an unsaved reading is asked about once one is chosen.
-    if (journal.exec() != QDialog::Accepted || !mayClearReading())
-        return;
-    openReadingFile(journal.chosenReading());
-}
-
 void TableWindow::openReadingFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        showError(m_session.texts.at(Text::NoSuchFile), path);
-        return;
-    }
-    // Only a regular file of a sane size is read: a FIFO would block, a huge file swamp.
-    if (!info.isFile() || info.size() > ReadingFile::MaxFileSize) {
-        showError(m_session.texts.at(Text::CouldNotRead), path);
-        return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(m_session.texts.at(Text::NoSuchFile), path);
-        return;
-    }
-    const auto bytes = FileIO::readOpenFile(file, ReadingFile::MaxFileSize);
-    if (!bytes) {
-        showError(m_session.texts.at(Text::CouldNotRead), path);
-        return;
-    }
-    m_engine.openReading(*bytes, path);
-}
-
-bool TableWindow::mayClearReading()
-{
-    if (!m_session.settings.askToSaveReading || !m_engine.readingComplete() || m_reading.keptInFile)
-        return true;
-    bool dontAskAgain = false;
-    const auto answer = UserMessages::askSaveFirst(this, m_session.texts.at(Text::SaveReadingFirst),
-                                                   m_session.texts.at(Text::DontAskAgain), &dontAskAgain);
-    if (dontAskAgain)
-        m_session.settings.askToSaveReading = false;
-    switch (answer) {
-    case UserMessages::SaveFirst::Save:
-        saveReading();
-        return m_reading.keptInFile;
-    case UserMessages::SaveFirst::Discard:
-        return true;
-    case UserMessages::SaveFirst::Cancel:
-        return false;
-    }
-    return false;
-}
-
-void TableWindow::saveReading()
-{
-    if (!m_engine.readingComplete()) {
-        showMessage(m_session.texts.at(Text::ReadingIncomplete));
-        return;
-    }
-    {
-        CommentsDialog comments(this);
-        comments.setCaptions(m_session.texts);
-        comments.setComments(m_session.commentsToRetry);
-        comments.move(mapToGlobal(QPoint((width() - comments.width()) / 2, (height() - comments.height()) / 2)));
-        m_session.readingNote = comments.exec() == CommentsDialog::WithComments ? comments.comments() : QString();
-    }
-    const QString proposed = ReadingFile::proposedName(
-        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), m_reading.spreadName,
-        m_session.hasExtraCard);
-    const QString path = UserMessages::saveReadingFileName(
-        this, m_session.readingFolder, m_session.texts.at(Text::ReadingFilesFilter), proposed);
-    if (path.isEmpty())
-        return;
-    // Comments keep CR LF line breaks in the file, as every reading file has them.
-    if (!FileIO::writeWholeFile(path, m_engine.savedReading(toCrLf(m_session.readingNote)))) {
-        // What was just typed waits for the next try.
-        m_session.commentsToRetry = m_session.readingNote;
-        showError(m_session.texts.at(Text::CouldNotWrite), path);
-        return;
-    }
-    m_session.commentsToRetry.clear();
-    m_reading.keptInFile = true;
+    m_files->openReadingFile(path);
 }
 
 void TableWindow::showExtraCardWarning()
@@ -840,7 +654,7 @@ void TableWindow::showComments(const QString &comments)
 
 void TableWindow::optionsChanged()
 {
-    syncMenuChecks();
+    m_viewOptions->syncChecks();
     updateStatusLabel();
 }
 
@@ -850,7 +664,7 @@ void TableWindow::closeWithoutQuestions()
     close();
 }
 
-void TableWindow::toggleSpreadView()
+void TableWindow::toggleSpreadViewSize()
 {
     if (!m_reading.spreadViewToggleEnabled)
         return;
@@ -860,263 +674,17 @@ void TableWindow::toggleSpreadView()
         enlargeSpreadView();
 }
 
-void TableWindow::toggleSpreadTips()
+void TableWindow::spreadTipsChanged()
 {
-    m_session.settings.showSpreadTips = !m_session.settings.showSpreadTips;
-    syncMenuChecks();
     for (PositionImage *image : std::as_const(m_positionImages))
         image->setToolTip(m_session.settings.showSpreadTips ? m_reading.spread.positionTip(image->tag()) : QString());
 }
 
-void TableWindow::selectDeck()
+void TableWindow::tableColourChanged()
 {
-    DeckDialog dialog(m_session, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const DeckChoice choice = dialog.choice();
-    const QString deck = choice.listShown ? choice.deckName : m_session.settings.deckName;
-    // A reading that holds a card the new deck lacks stays as it is, with its deck.
-    if (!m_engine.readingFitsDeck(CardCatalogue::deckHasExtraCard(m_session.folders, deck))) {
-        showExtraCardWarning();
-        return;
-    }
-    applyDeckChoice(m_session, choice);
-    m_engine.deckChanged();
-}
-
-void TableWindow::toggleMajorArcanaOnly()
-{
-    m_session.settings.majorArcanaOnly = !m_session.settings.majorArcanaOnly;
-    syncMenuChecks();
-    updateStatusLabel();
-}
-
-void TableWindow::toggleReversedCards()
-{
-    m_session.settings.useReversedCards = !m_session.settings.useReversedCards;
-    syncMenuChecks();
-}
-
-void TableWindow::toggleAutomaticDraw()
-{
-    m_session.settings.drawAutomatically = !m_session.settings.drawAutomatically;
-    syncMenuChecks();
-    // The reading under way keeps its way of drawing; say so.
-    if (m_engine.preparing())
-        showMessage(m_session.texts.at(m_session.settings.drawAutomatically ? Text::AutoDrawOnNotice
-                                                                            : Text::AutoDrawOffNotice));
-}
-
-void TableWindow::toggleCutDeck()
-{
-    m_session.settings.cutDeck = !m_session.settings.cutDeck;
-    syncMenuChecks();
-}
-
-void TableWindow::toggleCutInThreePiles()
-{
-    m_session.settings.cutInThreePiles = !m_session.settings.cutInThreePiles;
-    syncMenuChecks();
-}
-
-void TableWindow::chooseLanguage()
-{
-    LanguageDialog dialog(m_session.folders.languages(), m_session.settings.language, m_session.texts, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_session.settings.language = dialog.chosenLanguage();
-    loadLanguage();
-}
-
-void TableWindow::showHelp()
-{
-    // The pack's HTML help is shown by the program itself; compiled help needs a
-    // desktop viewer.
-    const QString help = LanguagePack::helpToOpen(m_session.folders, m_session.settings.language);
-    if (help.endsWith(QStringLiteral(".html"))) {
-        if (!m_helpWindow)
-            m_helpWindow = new HelpDialog(help, m_session.texts.caption(Text::HelpMenu), this);
-        m_helpWindow->show();
-        m_helpWindow->raise();
-        m_helpWindow->activateWindow();
-        return;
-    }
-    if (help.isEmpty() || !UserMessages::openWithDesktop(help))
-        showMessage(m_session.texts.at(Text::NoHelpInstalled));
-}
-
-void TableWindow::chooseTableColour()
-{
-    const QColor initial = m_lastChosenColour.isValid() ? m_lastChosenColour : tableColour();
-    const auto chosen = UserMessages::chooseColour(this, initial);
-    if (!chosen)
-        return;
-    if (!chosen->isValid()) {
-        showError(m_session.texts.at(Text::ColourDialogFailed));
-        return;
-    }
-    m_lastChosenColour = *chosen;
-    setTableColour(toStoredColour(*chosen));
-}
-
-void TableWindow::restoreDefaultTableColour()
-{
-    // The colour dialog keeps the colour last chosen in it.
-    setTableColour(Settings::DefaultTableColour);
-}
-
-void TableWindow::setTableColour(qint32 colour)
-{
-    m_session.settings.tableColour = colour;
     updateStatusLabel();
     // Positions that hold a card keep it; the blank ones take the colour.
     for (PositionImage *image : std::as_const(m_positionImages))
         image->setGround(tableColour());
     update();
-}
-
-void TableWindow::editImageSettings()
-{
-    ImageSettingsDialog dialog(m_session.settings, m_session.texts, this);
-    dialog.exec();
-}
-
-void TableWindow::print()
-{
-    if (!m_engine.readingComplete()) {
-        showMessage(m_session.texts.at(Text::ReadingIncomplete));
-        return;
-    }
-    PrintSettingsDialog dialog(m_session.settings, m_session.readingNote, m_session.texts, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const PrintChoice choice = dialog.choice();
-    Settings &s = m_session.settings;
-    s.printFormat = choice.format;
-    s.printSpreadView = choice.spreadView;
-    s.printSchematicView = choice.schematic;
-    s.printFullSizeCards = choice.bigCards;
-    s.printExplanations = choice.explanations;
-    m_session.readingNote = choice.note;
-    writeDocument(choice.format);
-}
-
-QString TableWindow::writeDocument(PrintFormat format)
-{
-    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    if (format == PrintFormat::Pdf || format == PrintFormat::Printer)
-        return writePages(format, date);
-    const Text failure = format == PrintFormat::WordProcessor ? Text::WordProcessorFailed
-                         : format == PrintFormat::Html        ? Text::HtmlFailed
-                                                              : Text::OfficeSuiteFailed;
-    const QString temp = m_session.folders.temp();
-    const QString path = temp + QLatin1Char('/') + uniqueReportName() + PrintFormats::extension(format);
-    if (format == PrintFormat::OfficeSuite)
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const ReadingReport report = buildReport(m_session, m_reading, date, width());
-    const int dpi = int(screen() ? screen()->logicalDotsPerInch() : 96);
-    const bool written = ReportFiles::writeDocument(report, format, temp, path, dpi);
-    if (format == PrintFormat::OfficeSuite)
-        QGuiApplication::restoreOverrideCursor();
-    if (!written) {
-        showError(m_session.texts.at(failure), path);
-        return {};
-    }
-    // The viewer is not waited for; a document it cannot show gives no message.
-    UserMessages::openWithDesktop(path);
-    return path;
-}
-
-QString TableWindow::writePages(PrintFormat format, const QString &date)
-{
-    const ReadingReport report = buildReport(m_session, m_reading, date, width());
-    if (format == PrintFormat::Printer) {
-        if (!UserMessages::previewAndPrint(this, [&report](QPagedPaintDevice *device) {
-                return PagedReport::paint(report, device);
-            }))
-            showError(m_session.texts.at(Text::PrintFailed));
-        return {};
-    }
-    const QString proposed = ReadingFile::proposedName(date, m_reading.spreadName, m_session.hasExtraCard);
-    const QString path = UserMessages::savePdfFileName(this, m_session.folders.saved(),
-                                                       m_session.texts.at(Text::PdfFilesFilter),
-                                                       m_session.folders.saved() + QLatin1Char('/') + proposed + QStringLiteral(".pdf"));
-    if (path.isEmpty())
-        return {};
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool written = ReportFiles::writePdfDocument(report, path);
-    QGuiApplication::restoreOverrideCursor();
-    if (!written) {
-        showError(m_session.texts.at(Text::PdfFailed), path);
-        return {};
-    }
-    UserMessages::openWithDesktop(path);
-    return path;
-}
-
-SpreadEditorPlugin::Call TableWindow::spreadEditorCall(const QString &spreadName) const
-{
-    const InterfaceTexts &t = m_session.texts;
-    SpreadEditorPlugin::Call call;
-    call.folders = m_session.folders;
-    call.texts = {t.at(Text::NewSpreadCaption), t.at(Text::EditSpreadCaption), t.caption(Text::AddPosition),
-                  t.caption(Text::DeletePosition), t.caption(Text::PositionExplanation), t.caption(Text::Save),
-                  t.caption(Text::Cancel), t.at(Text::SpreadWithoutPositions), t.at(Text::PositionsWithoutMeaning),
-                  t.at(Text::SignificatorMeaning), t.caption(Text::ExplanationCaption), t.at(Text::SpreadNameLabel),
-                  t.at(Text::SpreadNameMissing), t.at(Text::SpreadNameTaken), t.at(Text::SpreadNameNotAFileName),
-                  t.at(Text::SpreadEditorHint), t.at(Text::ProposedSpreadName), t.at(Text::SnapToGrid),
-                  t.at(Text::CouldNotWrite), t.at(Text::SpreadUnreadable)};
-    call.texts.significatorBox = t.at(Text::SignificatorCheckBox);
-    call.texts.addHint = t.at(Text::AddPositionHint);
-    call.texts.deleteHint = t.at(Text::DeletePositionHint);
-    call.texts.explanationHint = t.at(Text::PositionExplanationHint);
-    call.texts.saveHint = t.at(Text::SaveSpreadHint);
-    call.setup.spreadName = spreadName;
-    call.setup.creating = spreadName.isEmpty();
-    call.setup.tableColour = m_session.settings.tableColour;
-    call.setup.wideTable = SpreadLayout::isWideTable(width());
-    call.setup.viewSize = m_spreadViewRect.size();
-    call.setup.language = m_session.settings.language;
-    call.mainWindow = const_cast<TableWindow *>(this);
-    return call;
-}
-
-void TableWindow::createSpread()
-{
-    const auto outcome = SpreadEditorPlugin(m_spreadEditorPath).create(spreadEditorCall({}));
-    if (outcome == SpreadEditorPlugin::Outcome::NotInstalled) {
-        showMessage(m_session.texts.at(Text::SpreadEditorMissing));
-        return;
-    }
-    if (outcome == SpreadEditorPlugin::Outcome::Done)
-        m_session.spreadNames = orderSpreadNames(m_session.folders.spreadNames());
-}
-
-void TableWindow::editSpread()
-{
-    SpreadSelectionDialog dialog(spreadChoices(), m_reading.spreadName,
-                                 SpreadSelectionDialog::Purpose::Editing, m_session.texts, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.chosenSpread().isEmpty())
-        return;
-    const SpreadEditorPlugin::Call call = spreadEditorCall(dialog.chosenSpread());
-    const SpreadEditorPlugin plugin(m_spreadEditorPath);
-    // Without the plugin the built-in editor moves positions and edits meanings.
-    if (!QFileInfo(m_spreadEditorPath).isFile()) {
-        SpreadEditorDialog editor(call.folders, call.texts, call.setup, this);
-        editor.exec();
-        return;
-    }
-    // The plugin knows only the user's folder: a shipped spread is copied there first.
-    if (!m_session.folders.copySpreadToUser(call.setup.spreadName)) {
-        showError(m_session.texts.at(Text::CouldNotWrite), m_session.folders.writableSpreadFile(call.setup.spreadName));
-        return;
-    }
-    if (plugin.edit(call) == SpreadEditorPlugin::Outcome::NotInstalled)
-        showMessage(m_session.texts.at(Text::SpreadEditorMissing));
-}
-
-void TableWindow::showAbout()
-{
-    AboutDialog about(m_session.texts.caption(Text::About), this);
-    about.exec();
 }

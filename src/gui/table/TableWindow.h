@@ -4,15 +4,19 @@
 #include "core/reading/ReadingEngine.h"
 #include "core/reading/ReadingScreen.h"
 #include "core/session/Session.h"
-#include "gui/spreads/SpreadEditorPlugin.h"
+#include "gui/common/CommandActions.h"
+#include "gui/common/TableHost.h"
+#include "gui/files/ReadingFileCommands.h"
+#include "gui/output/PrintCommands.h"
+#include "gui/settings/ViewOptionCommands.h"
+#include "gui/spreads/SpreadCommands.h"
+#include "gui/table/HelpCommands.h"
 
 #include <QImage>
 #include <QMainWindow>
-#include <QPointer>
 #include <QVector>
 
 class CommentsDialog;
-class HelpDialog;
 class PositionImage;
 class QAction;
 class QLabel;
@@ -24,61 +28,47 @@ class TableCanvas;
 
 // The table: the full-screen main window. It shows the session and the
 // reading, and forwards clicks and commands to the reading logic.
-class TableWindow : public QMainWindow, public ReadingScreen {
+class TableWindow : public QMainWindow, public ReadingScreen, public TableHost {
     Q_OBJECT
 public:
     // store: where the settings live; the window reads it at start and writes it at close.
     TableWindow(const DataFolders &folders, QSettings *store, QWidget *parent = nullptr);
     ~TableWindow() override;
 
-    Session &session() { return m_session; }
-    Reading &reading() { return m_reading; }
-    ReadingEngine &engine() { return m_engine; }
+    // The table's state, and what the commands use of it.
+    Session &session() override { return m_session; }
+    Reading &reading() override { return m_reading; }
+    ReadingEngine &engine() override { return m_engine; }
+    QWidget *dialogParent() override { return this; }
+    int tableWidth() const override { return width(); }
+    QSize spreadViewSize() const override { return m_spreadViewRect.size(); }
+    void languageChanged() override { loadLanguage(); }
+    void tableColourChanged() override;
+    void spreadTipsChanged() override;
+    void toggleSpreadViewSize() override;
 
-    // Commands of the menu.
+    // The commands of the menus, by subject.
+    ReadingFileCommands &files() { return *m_files; }
+    PrintCommands &printing() { return *m_printing; }
+    SpreadCommands &spreads() { return *m_spreads; }
+    ViewOptionCommands &viewOptions() { return *m_viewOptions; }
+    HelpCommands &help() { return *m_help; }
+    QAction *action(Command command) const { return m_actions[command]; }
+
+    // Readings › Start: a new reading through the spread dialog.
     void startReading();
-    void openReading();
-    // Readings › Journal: the reading chosen there opens as Open opens it.
-    void openJournal();
-    void saveReading();
+    // Readings › Input: a reading made with a physical deck.
     void enterReadingByHand();
-    void toggleSpreadView();
-    void toggleSpreadTips();
-    void selectDeck();
-    void toggleMajorArcanaOnly();
-    void toggleReversedCards();
-    void toggleAutomaticDraw();
-    void toggleCutDeck();
-    void toggleCutInThreePiles();
-    void chooseLanguage();
-    void createSpread();
-    void print();
-    void chooseTableColour();
-    void restoreDefaultTableColour();
-    void editImageSettings();
-    // Writes the reading's document of this format in Temp and hands it to the
-    // desktop; its path, or nothing when it could not be written.
-    QString writeDocument(PrintFormat format);
-    // The report on pages: a PDF file the user places, or Qt's print preview.
-    QString writePages(PrintFormat format, const QString &date);
-    void editSpread();
-    void showHelp();
-    void showAbout();
-
     // Opens a reading file without asking for it (a file named on the command line).
     void openReadingFile(const QString &path);
     // A request to end (a terminate signal): no question holds the window open.
     void closeWithoutQuestions();
     // Loads the pack of the current language and captions the table with it.
     void loadLanguage();
-    QString helpFile() const { return m_helpFile; }
-    // Where the spread-editor plugin is looked for; tests point elsewhere.
-    void setSpreadEditorPath(const QString &path) { m_spreadEditorPath = path; }
     // How long the animations wait; tests make them instant.
     void setAnimationSpeed(double factor) { m_animationSpeed = factor; }
 
     // The widgets, named for tests and benchmarks.
-    QAction *action(const QString &name) const;
     TableCanvas *table() const { return m_table; }
     QPushButton *shuffleButton() const { return m_shuffleButton; }
     QPushButton *stopButton() const { return m_stopButton; }
@@ -143,18 +133,9 @@ private:
     void createTableWidgets();
     // Places the table's widgets for the window's size and client area.
     void layOutTable();
-    // Before a complete, unsaved reading leaves the table, asks whether to save it;
-    // false when the user stays with it.
-    bool mayClearReading();
-    SpreadEditorPlugin::Call spreadEditorCall(const QString &spreadName) const;
-    void syncMenuChecks();
     void updateStatusLabel();
     void paintTable(QPainter &p);
     QColor tableColour() const;
-    void setTableColour(qint32 colour);
-    // The spread dialog for a reading or for manual input; false when cancelled.
-    QStringList spreadChoices() const;
-    bool chooseSpread(bool forManualInput);
     void enlargeSpreadView();
     void showFace(int position, bool reversed);
     // Shows the canvas now: animation frames must reach the screen before the next wait.
@@ -186,12 +167,15 @@ private:
     QRect m_spreadViewRect;
     QVector<PositionImage *> m_positionImages;
     CommentsDialog *m_commentsWindow = nullptr;
-    QPointer<HelpDialog> m_helpWindow;
-    QString m_spreadEditorPath = SpreadEditorPlugin::defaultPath();
-    QColor m_lastChosenColour; // where the colour dialog opens next
     QImage m_largeBack;
     QImage m_smallBack;
-    QString m_helpFile;
+
+    CommandActions m_actions;
+    ReadingFileCommands *m_files = nullptr;
+    PrintCommands *m_printing = nullptr;
+    SpreadCommands *m_spreads = nullptr;
+    ViewOptionCommands *m_viewOptions = nullptr;
+    HelpCommands *m_help = nullptr;
 
     QMenu *m_readingsMenu = nullptr;
     QMenu *m_spreadsMenu = nullptr;

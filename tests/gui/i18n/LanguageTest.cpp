@@ -99,11 +99,11 @@ TEST(MainWindowLanguage, CaptionsComeFromThePack)
     Table t;
     t.base.write("Langs/Russian/List.lng", numberedPack());
     t.open("Russian");
-    EXPECT_EQ(t.window->action("start")->text(), "t3");
-    EXPECT_EQ(t.window->action("startReading")->text(), "t9");
-    EXPECT_EQ(t.window->action("cutDeck")->text(), "t137");
-    EXPECT_EQ(t.window->action("cutInThreePiles")->text(), "t23");
-    EXPECT_EQ(t.window->action("language")->text(), "t130");
+    EXPECT_EQ(t.window->action(Command::Start)->text(), "t3");
+    EXPECT_EQ(t.window->action(Command::StartReading)->text(), "t9");
+    EXPECT_EQ(t.window->action(Command::CutDeck)->text(), "t137");
+    EXPECT_EQ(t.window->action(Command::CutInThreePiles)->text(), "t23");
+    EXPECT_EQ(t.window->action(Command::Language)->text(), "t130");
     QStringList menus;
     for (QAction *a : t.window->menuBar()->actions())
         menus << a->text();
@@ -124,10 +124,10 @@ TEST(MainWindowLanguage, ChoosingALanguageReloadsTheWords)
         dialog->languageList()->setCurrentItem(found.first());
         dialog->okButton()->click();
     });
-    t.window->chooseLanguage();
+    t.window->viewOptions().chooseLanguage();
     EXPECT_EQ(t.window->session().settings.language, "Other");
-    EXPECT_EQ(t.window->action("start")->text(), "o3");
-    EXPECT_EQ(t.window->action("about")->text(), ""); // past the end of a short pack
+    EXPECT_EQ(t.window->action(Command::Start)->text(), "o3");
+    EXPECT_EQ(t.window->action(Command::About)->text(), ""); // past the end of a short pack
 }
 
 TEST(MainWindowLanguage, QtsOwnButtonsAndTheOnceFixedMessagesFollowThePack)
@@ -154,7 +154,7 @@ TEST(MainWindowLanguage, QtsOwnButtonsAndTheOnceFixedMessagesFollowThePack)
         dialog->languageList()->setCurrentItem(dialog->languageList()->findItems("English", Qt::MatchExactly).first());
         dialog->okButton()->click();
     });
-    t.window->chooseLanguage();
+    t.window->viewOptions().chooseLanguage();
     EXPECT_EQ(qtCancel(), "Cancel");
 }
 
@@ -168,7 +168,7 @@ TEST(MainWindowLanguage, HelpShowsThePacksPagesInAWindowOrSaysThereIsNone)
     QString opened, said;
     UserMessages::setOpenHook([&](const QString &path) { opened = path; return true; });
     UserMessages::setShowHook([&](const QString &text) { said = text; });
-    t.window->showHelp();
+    t.window->help().showHelp();
     auto *help = t.window->findChild<HelpDialog *>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -182,7 +182,7 @@ TEST(MainWindowLanguage, HelpShowsThePacksPagesInAWindowOrSaysThereIsNone)
 
     t.window->session().settings.language = "German";
     t.window->loadLanguage();
-    t.window->showHelp();
+    t.window->help().showHelp();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(said, "No help is installed for this language."); // an older pack: the built-in text
     UserMessages::setOpenHook({});

@@ -186,7 +186,7 @@ TEST(JournalWindow, EnterOrADoubleClickOpensTheReadingOnTheTable)
         QTest::keyClick(d->searchEdit(), Qt::Key_Return);
     });
     poll.start(10);
-    t.window->openJournal();
+    t.window->files().openJournal();
     settle(*t.window);
     EXPECT_TRUE(answered);
     EXPECT_EQ(t.window->spreadNameLabel()->text(), "Three Cards");

@@ -89,7 +89,7 @@ TEST(PrintCommand, AnIncompleteReadingSaysSoAndCancelChangesNothing)
     Table t;
     QStringList said;
     UserMessages::setShowHook([&said](const QString &text) { said << text; });
-    t.window->print();
+    t.window->printing().print();
     EXPECT_EQ(said, QStringList {t.window->session().texts.at(Text::ReadingIncomplete)});
     UserMessages::setShowHook({});
 }
@@ -111,7 +111,7 @@ TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
         return true;
     });
     for (PrintFormat format : {PrintFormat::Html, PrintFormat::WordProcessor, PrintFormat::OfficeSuite})
-        EXPECT_FALSE(t.window->writeDocument(format).isEmpty());
+        EXPECT_FALSE(t.window->printing().writeDocument(format).isEmpty());
     UserMessages::setOpenHook({});
     ASSERT_EQ(opened.size(), 3);
     EXPECT_TRUE(opened[0].endsWith(".htm"));
@@ -132,7 +132,7 @@ TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
         return t.base.file("chosen.pdf");
     });
     UserMessages::setOpenHook([](const QString &) { return true; });
-    EXPECT_EQ(t.window->writeDocument(PrintFormat::Pdf), t.base.file("chosen.pdf"));
+    EXPECT_EQ(t.window->printing().writeDocument(PrintFormat::Pdf), t.base.file("chosen.pdf"));
     EXPECT_TRUE(proposed.startsWith(t.base.file("Saved/"))) << proposed.toStdString();
     EXPECT_TRUE(proposed.endsWith(" - Three.pdf")) << proposed.toStdString();
     QFile pdf(t.base.file("chosen.pdf"));
@@ -140,7 +140,7 @@ TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
     // Cancelled: nothing written, no message.
     UserMessages::setFileHook([](const QString &) { return QString(); });
-    EXPECT_TRUE(t.window->writeDocument(PrintFormat::Pdf).isEmpty());
+    EXPECT_TRUE(t.window->printing().writeDocument(PrintFormat::Pdf).isEmpty());
     UserMessages::setFileHook({});
     UserMessages::setOpenHook({});
 
@@ -154,7 +154,7 @@ TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
     });
     QStringList errors;
     UserMessages::setShowHook([&errors](const QString &text) { errors << text; });
-    t.window->writeDocument(PrintFormat::Printer);
+    t.window->printing().writeDocument(PrintFormat::Printer);
     UserMessages::setPrintHook({});
     UserMessages::setShowHook({});
     EXPECT_TRUE(errors.isEmpty());

@@ -144,22 +144,22 @@ TEST(TableColour, ChosenColourDefaultAndTheStatusLabel)
         offered = initial;
         return answer;
     });
-    w.chooseTableColour();
+    w.viewOptions().chooseTableColour();
     EXPECT_EQ(offered, QColor(17, 85, 17)); // first opened on the table's colour
     EXPECT_EQ(w.session().settings.tableColour, 200 << 16 | 100 << 8 | 50);
     EXPECT_EQ(w.statusLabel()->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
     EXPECT_EQ(w.table()->grab().toImage().pixelColor(600, 600), answer);
 
-    w.restoreDefaultTableColour();
+    w.viewOptions().restoreDefaultTableColour();
     EXPECT_EQ(w.session().settings.tableColour, Settings::DefaultTableColour);
     EXPECT_EQ(w.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
     answer = QColor(0, 100, 100); // blue only equals green: navy
-    w.chooseTableColour();
+    w.viewOptions().chooseTableColour();
     EXPECT_EQ(offered, QColor(50, 100, 200)); // the dialog keeps the colour last chosen in it
     EXPECT_EQ(w.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
 
     UserMessages::setColourHook([](const QColor &) -> std::optional<QColor> { return std::nullopt; }); // cancelled
-    w.chooseTableColour();
+    w.viewOptions().chooseTableColour();
     EXPECT_EQ(w.session().settings.tableColour, 100 << 16 | 100 << 8 | 0);
     UserMessages::setColourHook({});
 }
@@ -181,7 +181,7 @@ TEST(TableColour, DuringAReadingDealtCardsStayAndEmptyPositionsTakeTheColour)
     const QImage dealtBefore = w.positionImages()[0]->grab().toImage();
 
     UserMessages::setColourHook([](const QColor &) -> std::optional<QColor> { return QColor(200, 180, 40); });
-    w.chooseTableColour();
+    w.viewOptions().chooseTableColour();
     UserMessages::setColourHook({});
     EXPECT_EQ(w.positionImages()[0]->grab().toImage(), dealtBefore); // the card stays
     const QImage empty = w.positionImages()[1]->grab().toImage();
@@ -201,7 +201,7 @@ TEST(ImageSettings, TheNextCardViewUsesTheNewSizesAtOnce)
         dialog->apply();
         dialog->save();
     });
-    w.editImageSettings();
+    w.viewOptions().editImageSettings();
     CardViewDialog view(w.session(), {3, false, "x"});
     EXPECT_EQ(view.size(), QSize(640, 500));
 }

@@ -205,7 +205,7 @@ struct PluginTable {
         store = std::make_unique<QSettings>(base.file("store.ini"), QSettings::IniFormat);
         store->setValue("language", "English");
         window = std::make_unique<TableWindow>(base.path(), store.get());
-        window->setSpreadEditorPath(plugin);
+        window->spreads().setSpreadEditorPath(plugin);
         window->resize(1280, 1024);
         window->show();
     }
@@ -263,7 +263,7 @@ TEST(SpreadEditorPlugin, CreatesASpreadThroughTheRealLibrary)
         }
         return false;
     };
-    t.window->createSpread();
+    t.window->spreads().createSpread();
     EXPECT_EQ(messages.size(), 3) << messages.join(" | ").toStdString();
     ASSERT_TRUE(QFile::exists(t.base.file("Spreads/Past and Future.spread")));
     const Spread made = storedSpread(t.base, "Past and Future");
@@ -294,7 +294,7 @@ TEST(SpreadEditorPlugin, EditsASpreadAndDeletesAPosition)
         }
         return false;
     };
-    t.window->editSpread();
+    t.window->spreads().editSpread();
     const Spread edited = storedSpread(t.base, "Three");
     ASSERT_EQ(edited.positionCount(), 2);
     EXPECT_EQ(edited.positions[0].meaning, "a");
@@ -304,7 +304,7 @@ TEST(SpreadEditorPlugin, EditsASpreadAndDeletesAPosition)
 TEST(SpreadEditorPlugin, AnOlderPluginGetsTheRecordWithoutTexts)
 {
     PluginTable t(buildFile("tests/libOldFormsPlugin.so"));
-    t.window->createSpread();
+    t.window->spreads().createSpread();
     QFile call(t.base.file("plugin-call.txt"));
     ASSERT_TRUE(call.open(QIODevice::ReadOnly));
     const QString said = QString::fromUtf8(call.readAll());
@@ -321,7 +321,7 @@ TEST(SpreadEditorPlugin, NoUsablePluginSaysTheEditorIsNotInstalled)
         PluginTable t(buildFile(plugin));
         QStringList said;
         UserMessages::setShowHook([&said](const QString &text) { said << text; });
-        t.window->createSpread();
+        t.window->spreads().createSpread();
         UserMessages::setShowHook({});
         EXPECT_EQ(said, QStringList {t.window->session().texts.at(Text::SpreadEditorMissing)}) << plugin;
     }

@@ -128,9 +128,9 @@ TEST(ReadingWindow, AWholeReadingThroughTheTable)
 
     // Toggle the spread view over the whole window and back.
     const QRect before = w.spreadView()->geometry();
-    w.toggleSpreadView();
+    w.viewOptions().toggleSpreadView();
     EXPECT_EQ(w.spreadView()->geometry().topLeft(), QPoint(0, 0));
-    w.toggleSpreadView();
+    w.viewOptions().toggleSpreadView();
     EXPECT_EQ(w.spreadView()->geometry(), before);
 }
 
@@ -165,7 +165,7 @@ TEST(ReadingWindow, ToggleDoesNothingBeforeTheDeckIsLaidOut)
     Table t;
     t.open();
     const QRect before = t.window->spreadView()->geometry();
-    t.window->toggleSpreadView();
+    t.window->viewOptions().toggleSpreadView();
     EXPECT_EQ(t.window->spreadView()->geometry(), before);
 }
 
@@ -176,9 +176,9 @@ TEST(ReadingWindow, TipsFollowTheOption)
     t.open();
     t.window->reading().spreadName = "Three";
     t.window->engine().loadSpreadView();
-    t.window->toggleSpreadTips();
+    t.window->viewOptions().toggleSpreadTips();
     EXPECT_TRUE(t.window->positionImages().at(0)->toolTip().isEmpty());
-    t.window->toggleSpreadTips();
+    t.window->viewOptions().toggleSpreadTips();
     EXPECT_EQ(t.window->positionImages().at(0)->toolTip(), "1. a");
 }
 
@@ -268,7 +268,7 @@ TEST(ReadingFilesWindow, SaveWithCommentsThenOpenAgain)
     UserMessages::setShowHook([&said](const QString &text) { said = text; });
 
     // Nothing on the table yet: saving says so.
-    w.saveReading();
+    w.files().saveReading();
     EXPECT_EQ(said, s.texts.at(Text::ReadingIncomplete));
 
     r.spreadName = "Three";
@@ -295,7 +295,7 @@ TEST(ReadingFilesWindow, SaveWithCommentsThenOpenAgain)
         comments->commentsEdit()->setPlainText("Ask again in spring.\nAll is well.");
         comments->okButton()->click();
     });
-    w.saveReading();
+    w.files().saveReading();
     EXPECT_TRUE(proposed.endsWith(" - Three"));
     EXPECT_EQ(s.readingNote, "Ask again in spring.\nAll is well.");
     ASSERT_TRUE(QFile::exists(t.base.file("Saved/mine.reading")));
@@ -355,13 +355,13 @@ TEST(ReadingWindow, SwitchingAutomaticDrawDuringAReadingSaysItAppliesToTheNextOn
     w.session().texts.replace(texts);
     QStringList said;
     UserMessages::setShowHook([&said](const QString &text) { said << text; });
-    w.toggleAutomaticDraw(); // no reading under way: silent
+    w.viewOptions().toggleAutomaticDraw(); // no reading under way: silent
     EXPECT_TRUE(said.isEmpty());
     w.reading().spreadName = "Three";
     w.engine().startReading();
     const bool pending = w.reading().autoDrawPending;
-    w.toggleAutomaticDraw();
-    w.toggleAutomaticDraw();
+    w.viewOptions().toggleAutomaticDraw();
+    w.viewOptions().toggleAutomaticDraw();
     EXPECT_EQ(said, (QStringList {"off now", "on now"}));
     EXPECT_EQ(w.reading().autoDrawPending, pending); // the reading under way keeps its way
     UserMessages::setShowHook({});
@@ -476,7 +476,7 @@ TEST(ReadingWindow, AnotherDeckShowsOnTheTableOrIsRefusedWhenItLacksACardInPlay)
             d->accept();
         }
     };
-    w.selectDeck();
+    w.viewOptions().selectDeck();
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(w.session().settings.deckName, "Amberlune"); // the reading keeps its deck
     EXPECT_TRUE(w.session().hasExtraCard);
@@ -585,11 +585,11 @@ TEST(ReadingFilesWindow, AFailedSaveKeepsTheCommentsForTheNextTry)
             comments->okButton()->click();
         }
     };
-    w.saveReading();
+    w.files().saveReading();
     EXPECT_EQ(errors, QStringList {"Could not write in a file."});
     EXPECT_FALSE(w.reading().keptInFile);
     target = t.base.file("Saved/mine.reading");
-    w.saveReading();
+    w.files().saveReading();
     EXPECT_EQ(offered, "Typed once.");
     EXPECT_TRUE(w.reading().keptInFile);
     UserMessages::setFileHook({});

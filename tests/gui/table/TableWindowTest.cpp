@@ -34,6 +34,7 @@ struct Table {
 };
 
 struct MenuItem {
+    Command command;
     const char *name;
     const char *caption;
     QKeySequence shortcut;
@@ -43,32 +44,32 @@ TEST(MainWindow, MenuHasEveryItemWithItsShortcut)
 {
     Table t;
     const MenuItem items[] = {
-        {"start", "Start...", QKeySequence(Qt::Key_F9)},
-        {"open", "Open...", QKeySequence("Ctrl+O")},
-        {"save", "Save...", QKeySequence("Ctrl+S")},
-        {"input", "Input...", QKeySequence(Qt::Key_F8)},
-        {"print", "Print...", QKeySequence("Ctrl+P")},
-        {"exit", "Exit", QKeySequence()},
-        {"startReading", "Start reading...", QKeySequence()},
-        {"createSpread", "Create new...", QKeySequence(Qt::Key_F3)},
-        {"editSpread", "Edit...", QKeySequence(Qt::Key_F4)},
-        {"toggleSpreadView", "Toggle spread view", QKeySequence(Qt::Key_Delete)},
-        {"backgroundColour", "Background color...", QKeySequence("Ctrl+B")},
-        {"defaultBackground", "Default background", QKeySequence()},
-        {"showSpreadTips", "Show spread tips", QKeySequence("Ctrl+T")},
-        {"selectDeck", "Select deck...", QKeySequence("Ctrl+D")},
-        {"majorArcanaOnly", "Major Arcana only", QKeySequence("Ctrl+A")},
-        {"useReversedCards", "Use reverse positions", QKeySequence("Ctrl+R")},
-        {"drawAutomatically", "Draw cards automatically", QKeySequence("Ctrl+F9")},
-        {"cutDeck", "Cut deck", QKeySequence()},
-        {"cutInThreePiles", "Cut deck in 3 piles", QKeySequence()},
-        {"imageSettings", "Enlarged image settings...", QKeySequence("Ctrl+I")},
-        {"language", "Language", QKeySequence("Ctrl+L")},
-        {"helpContents", "Contents", QKeySequence(Qt::Key_F1)},
-        {"about", "About...", QKeySequence()},
+        {Command::Start, "start", "Start...", QKeySequence(Qt::Key_F9)},
+        {Command::Open, "open", "Open...", QKeySequence("Ctrl+O")},
+        {Command::Save, "save", "Save...", QKeySequence("Ctrl+S")},
+        {Command::Input, "input", "Input...", QKeySequence(Qt::Key_F8)},
+        {Command::Print, "print", "Print...", QKeySequence("Ctrl+P")},
+        {Command::Exit, "exit", "Exit", QKeySequence()},
+        {Command::StartReading, "startReading", "Start reading...", QKeySequence()},
+        {Command::CreateSpread, "createSpread", "Create new...", QKeySequence(Qt::Key_F3)},
+        {Command::EditSpread, "editSpread", "Edit...", QKeySequence(Qt::Key_F4)},
+        {Command::ToggleSpreadView, "toggleSpreadView", "Toggle spread view", QKeySequence(Qt::Key_Delete)},
+        {Command::BackgroundColour, "backgroundColour", "Background color...", QKeySequence("Ctrl+B")},
+        {Command::DefaultBackground, "defaultBackground", "Default background", QKeySequence()},
+        {Command::ShowSpreadTips, "showSpreadTips", "Show spread tips", QKeySequence("Ctrl+T")},
+        {Command::SelectDeck, "selectDeck", "Select deck...", QKeySequence("Ctrl+D")},
+        {Command::MajorArcanaOnly, "majorArcanaOnly", "Major Arcana only", QKeySequence("Ctrl+A")},
+        {Command::UseReversedCards, "useReversedCards", "Use reverse positions", QKeySequence("Ctrl+R")},
+        {Command::DrawAutomatically, "drawAutomatically", "Draw cards automatically", QKeySequence("Ctrl+F9")},
+        {Command::CutDeck, "cutDeck", "Cut deck", QKeySequence()},
+        {Command::CutInThreePiles, "cutInThreePiles", "Cut deck in 3 piles", QKeySequence()},
+        {Command::ImageSettings, "imageSettings", "Enlarged image settings...", QKeySequence("Ctrl+I")},
+        {Command::Language, "language", "Language", QKeySequence("Ctrl+L")},
+        {Command::HelpContents, "helpContents", "Contents", QKeySequence(Qt::Key_F1)},
+        {Command::About, "about", "About...", QKeySequence()},
     };
     for (const MenuItem &item : items) {
-        QAction *a = t.window->action(item.name);
+        QAction *a = t.window->action(item.command);
         ASSERT_NE(a, nullptr) << item.name;
         EXPECT_EQ(a->text(), item.caption);
         EXPECT_EQ(a->shortcut(), item.shortcut) << item.name;
@@ -78,12 +79,12 @@ TEST(MainWindow, MenuHasEveryItemWithItsShortcut)
 TEST(MainWindow, ChecksMirrorTheSettings)
 {
     Table fresh;
-    EXPECT_TRUE(fresh.window->action("cutDeck")->isChecked());
-    EXPECT_TRUE(fresh.window->action("cutInThreePiles")->isEnabled());
-    EXPECT_TRUE(fresh.window->action("showSpreadTips")->isChecked());
-    for (const char *off : {"majorArcanaOnly", "useReversedCards", "drawAutomatically",
-                            "cutInThreePiles"})
-        EXPECT_FALSE(fresh.window->action(off)->isChecked()) << off;
+    EXPECT_TRUE(fresh.window->action(Command::CutDeck)->isChecked());
+    EXPECT_TRUE(fresh.window->action(Command::CutInThreePiles)->isEnabled());
+    EXPECT_TRUE(fresh.window->action(Command::ShowSpreadTips)->isChecked());
+    for (Command off : {Command::MajorArcanaOnly, Command::UseReversedCards, Command::DrawAutomatically,
+                        Command::CutInThreePiles})
+        EXPECT_FALSE(fresh.window->action(off)->isChecked()) << int(off);
 
     Table stored([](QSettings &s) {
         s.setValue("cutdeck", "no");
@@ -91,15 +92,15 @@ TEST(MainWindow, ChecksMirrorTheSettings)
         s.setValue("MajorOnly", "YES");
         s.setValue("UseTips", "NO");
     });
-    EXPECT_FALSE(stored.window->action("cutDeck")->isChecked());
-    EXPECT_FALSE(stored.window->action("cutInThreePiles")->isEnabled());
-    EXPECT_TRUE(stored.window->action("cutInThreePiles")->isChecked());
-    EXPECT_TRUE(stored.window->action("majorArcanaOnly")->isChecked());
-    EXPECT_FALSE(stored.window->action("showSpreadTips")->isChecked());
+    EXPECT_FALSE(stored.window->action(Command::CutDeck)->isChecked());
+    EXPECT_FALSE(stored.window->action(Command::CutInThreePiles)->isEnabled());
+    EXPECT_TRUE(stored.window->action(Command::CutInThreePiles)->isChecked());
+    EXPECT_TRUE(stored.window->action(Command::MajorArcanaOnly)->isChecked());
+    EXPECT_FALSE(stored.window->action(Command::ShowSpreadTips)->isChecked());
 
     // "Cut deck in 3 piles" follows "Cut deck".
-    stored.window->action("cutDeck")->trigger();
-    EXPECT_TRUE(stored.window->action("cutInThreePiles")->isEnabled());
+    stored.window->action(Command::CutDeck)->trigger();
+    EXPECT_TRUE(stored.window->action(Command::CutInThreePiles)->isEnabled());
     EXPECT_TRUE(stored.window->session().settings.cutDeck);
 }
 
@@ -114,10 +115,10 @@ TEST(MainWindow, StatusLabelColourFollowsTheTable)
 TEST(MainWindow, MajorArcanaOnlyFlipsItsCheck)
 {
     Table t;
-    t.window->action("majorArcanaOnly")->trigger();
+    t.window->action(Command::MajorArcanaOnly)->trigger();
     EXPECT_TRUE(t.window->session().settings.majorArcanaOnly);
-    EXPECT_TRUE(t.window->action("majorArcanaOnly")->isChecked());
-    t.window->action("majorArcanaOnly")->trigger();
+    EXPECT_TRUE(t.window->action(Command::MajorArcanaOnly)->isChecked());
+    t.window->action(Command::MajorArcanaOnly)->trigger();
     EXPECT_FALSE(t.window->session().settings.majorArcanaOnly);
     EXPECT_TRUE(t.window->statusLabel()->text().isEmpty());
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CommandActions;
+class TableHost;
+
+// Readings › Open, Journal and Save, and the question before a reading that
+// is not saved leaves the table.
+class ReadingFileCommands : public QObject {
+    Q_OBJECT
+public:
+    ReadingFileCommands(TableHost &table, CommandActions &actions, QObject *parent = nullptr);
+
+    void openReading();
+    // The reading chosen in the journal opens as Open opens it.
+    void openJournal();
+    void saveReading();
+    // Opens a reading file without asking for it (a file named on the command line).
+    void openReadingFile(const QString &path);
+    // Before a complete, unsaved reading leaves the table, asks whether to save it;
+    // false when the user stays with it.
+    bool mayClearReading();
+
+private:
+    TableHost &m_table;
+};
