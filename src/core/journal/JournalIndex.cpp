@@ -223,15 +223,26 @@ QVector<qint64> JournalIndex::search(const JournalFilter &filter) const
     return ids;
 }
 
-std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFolder, const QString &language,
-                                                          const SpreadCatalogue &spreads, const Hooks &hooks)
+namespace {
+
+struct FileToRead {
+    QString path; // below the Saved folder
+    QString file;
+    qint64 size;
+    qint64 modified;
+    JournalRecord record;
+};
+
+struct JournalChanges {
+    QVector<FileToRead> toRead;
+    QVector<qint64> outdated; // rows of files removed or changed
+    JournalIndex::Update update;
+};
+
+// What changed since the index was written: the files to read, and the rows of
+// files removed or changed.
+std::optional<JournalChanges> findChanges(QSqlDatabase &db, const QString &savedFolder, const SpreadCatalogue &spreads)
 {
-    // A second window refreshing at the same time would see this one's files as
-    // new and list them twice: it waits for this one to end.
-    QLockFile lock(m_file + QLatin1String(".lock"));
-    if (!m_inMemory && !lock.tryLock(RefreshLockWait))
-        return std::nullopt;
-    QSqlDatabase db = database(m_connection);
     struct Known {
         qint64 id;
         qint64 size;
@@ -252,16 +263,10 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
         }
     }
 
-    struct ToRead {
-        QString path;
-        QString file;
-        qint64 size;
-        qint64 modified;
-        JournalRecord record;
-    };
-    QVector<ToRead> toRead;
-    QVector<qint64> outdated; // rows of files removed or changed
-    Update update;
+    JournalChanges changes;
+    QVector<FileToRead> &toRead = changes.toRead;
+    QVector<qint64> &outdated = changes.outdated;
+    JournalIndex::Update &update = changes.update;
     const qsizetype prefix = QDir(savedFolder).absolutePath().size() + 1;
     QDirIterator it(QDir(savedFolder).absolutePath(), {QStringLiteral("*.reading")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -294,6 +299,14 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
         ++update.removed;
     }
 
+    return changes;
+}
+
+// Writes the changes in batches, each committed and handed over before the next.
+std::optional<JournalIndex::Update> writeChanges(QSqlDatabase &db, JournalChanges &changes, const QString &language,
+                                                 const SpreadCatalogue &spreads, const JournalRefreshHooks &hooks)
+{
+    const QVector<qint64> &outdated = changes.outdated;
     // The text index takes what it drops from the rows themselves, so it goes first.
     QSqlQuery forget(db);
     QSqlQuery remove(db);
@@ -331,6 +344,8 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
         mark = q.value(0).toLongLong();
     }
 
+    QVector<FileToRead> &toRead = changes.toRead;
+    JournalIndex::Update &update = changes.update;
     const int total = int(toRead.size());
     // The files of the next batch are read and understood on other threads while
     // SQLite takes the rows of this one.
@@ -338,7 +353,7 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
     auto readBatch = [&](int start) {
         return std::async(std::launch::async, [&toRead, &language, &spreads, start, count = batchSize(start)] {
             parallelFor(count, [&](int i) {
-                ToRead &f = toRead[start + i];
+                FileToRead &f = toRead[start + i];
                 const auto bytes = FileIO::readRegularFile(f.file, ReadingFile::MaxFileSize);
                 f.record = bytes ? readJournalRecord(*bytes, language, spreads) : JournalRecord {};
                 if (!bytes)
@@ -356,7 +371,7 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
         QVector<JournalRecord> written;
         written.reserve(count);
         for (int i = start; i < start + count; ++i) {
-            ToRead &f = toRead[i];
+            FileToRead &f = toRead[i];
             JournalRecord &r = f.record;
             insert.addBindValue(f.path);
             insert.addBindValue(f.size);
@@ -397,4 +412,21 @@ std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFo
     // The database file is written and synced once, after the window has its rows.
     run(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
     return update;
+}
+
+} // namespace
+
+std::optional<JournalIndex::Update> JournalIndex::refresh(const QString &savedFolder, const QString &language,
+                                                          const SpreadCatalogue &spreads, const Hooks &hooks)
+{
+    // A second window refreshing at the same time would see this one's files as
+    // new and list them twice: it waits for this one to end.
+    QLockFile lock(m_file + QLatin1String(".lock"));
+    if (!m_inMemory && !lock.tryLock(RefreshLockWait))
+        return std::nullopt;
+    QSqlDatabase db = database(m_connection);
+    auto changes = findChanges(db, savedFolder, spreads);
+    if (!changes)
+        return std::nullopt;
+    return writeChanges(db, *changes, language, spreads, hooks);
 }
