@@ -30,7 +30,7 @@ int shuffleBench(TableWindow &table)
     wall.start();
     cpuStart = bench::cpuSeconds();
     table.shuffleButton()->click();
-    while (table.reading().shuffling)
+    while (table.reading().shuffling())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double cpu = bench::cpuSeconds() - cpuStart;
     const double seconds = wall.nsecsElapsed() / 1e9;

@@ -30,5 +30,5 @@ void runEventsWhile(const std::function<bool()> &busy)
 
 void settle(TableWindow &w)
 {
-    runEventsWhile([&w] { return w.engine().animating() || w.reading().shuffling; });
+    runEventsWhile([&w] { return w.engine().animating() || w.reading().shuffling(); });
 }

@@ -64,19 +64,39 @@ void ReadingEngine::dropPendingSteps()
 
 void ReadingEngine::abandon()
 {
-    m_reading.shuffling = false;
+    if (m_reading.shuffling())
+        m_reading.phase = ReadingPhase::Idle;
     dropPendingSteps();
 }
 
-void ReadingEngine::setButtons(const TableButtons &buttons)
+void ReadingEngine::setPhase(ReadingPhase phase)
 {
+    m_reading.phase = phase;
+    // The buttons show what the phase waits for.
+    TableButtons buttons;
+    switch (phase) {
+    case ReadingPhase::BeforeShuffle:
+    case ReadingPhase::Shuffling:
+        buttons.shuffleShown = buttons.stopShown = true;
+        buttons.stopEnabled = phase == ReadingPhase::Shuffling;
+        break;
+    case ReadingPhase::BeforeCut:
+        buttons.cutShown = true;
+        break;
+    case ReadingPhase::Idle:
+    case ReadingPhase::ChoosingSignificators:
+    case ReadingPhase::Cutting:
+    case ReadingPhase::OnTable:
+        break;
+    }
     m_buttons = buttons;
     m_screen.showButtons(m_buttons);
 }
 
 bool ReadingEngine::preparing() const
 {
-    return m_reading.shuffling || m_buttons.shuffleShown || m_buttons.cutShown;
+    const ReadingPhase phase = m_reading.phase;
+    return phase == ReadingPhase::BeforeShuffle || phase == ReadingPhase::Shuffling || phase == ReadingPhase::BeforeCut;
 }
 
 QString ReadingEngine::promptFor(int position) const
@@ -140,7 +160,7 @@ bool ReadingEngine::readingFitsDeck(bool deckHasExtraCard) const
         if (r.positions[p].dealt && r.positions[p].card == Card::ExtraCard)
             return false;
     }
-    if (r.cardsOnTable) {
+    if (r.cardsOnTable()) {
         for (int slot = 0; slot < r.deckSize; ++slot) {
             if (r.deck[slot].card == Card::ExtraCard)
                 return false;
@@ -165,7 +185,7 @@ void ReadingEngine::showPositionCards()
 void ReadingEngine::deckChanged()
 {
     // A reading whose deck is not laid out yet plays the new deck's cards.
-    if (!m_reading.cardsOnTable)
+    if (!m_reading.cardsOnTable())
         m_reading.deckSize = m_session.deckSize();
     showPositionCards();
 }
@@ -174,7 +194,7 @@ void ReadingEngine::tableResized()
 {
     Reading &r = m_reading;
     const int width = m_screen.tableSize().width();
-    if (r.cardsOnTable) {
+    if (r.cardsOnTable()) {
         // Cards taken from the fan stay off the table.
         std::array<bool, Card::Count> taken {};
         for (int slot = 0; slot < r.deckSize; ++slot)
@@ -217,12 +237,10 @@ void ReadingEngine::startReading()
 {
     Reading &r = m_reading;
     dropPendingSteps();
-    r.shuffling = false;
-    r.cardsOnTable = false;
+    setPhase(ReadingPhase::Idle);
     r.manualInput = false;
     r.layOutWithoutCut = false;
     r.spreadViewToggleEnabled = false;
-    setButtons({});
     m_screen.restoreSpreadViewSize();
     m_screen.setSpreadViewVisible(false);
     m_screen.setLeftColumnVisible(false);
@@ -246,15 +264,17 @@ void ReadingEngine::chooseSignificatorsFrom(int position)
     if (position >= r.spread.significatorCount()) {
         m_animating = false;
         r.autoDrawPending = m_session.settings.drawAutomatically;
-        setButtons({.shuffleShown = true, .stopShown = true});
+        setPhase(ReadingPhase::BeforeShuffle);
         return;
     }
+    r.phase = ReadingPhase::ChoosingSignificators;
     m_animating = true;
     later(SignificatorGapMs, [this, position] {
         openPosition(position);
         if (!m_reading.positions[position].dealt) {
             // Cancelled: only the pile stays; a click starts again.
             m_animating = false;
+            setPhase(ReadingPhase::Idle);
             return;
         }
         chooseSignificatorsFrom(position + 1);
@@ -267,8 +287,7 @@ void ReadingEngine::startManualInput()
     dropPendingSteps();
     r.deckSize = m_session.deckSize();
     r.cardTurned = false;
-    r.shuffling = false;
-    r.cardsOnTable = false;
+    r.phase = ReadingPhase::Idle;
     r.layOutWithoutCut = false;
     m_screen.restoreSpreadViewSize();
     r.spread = r.storedSpread = Spread();
@@ -295,17 +314,13 @@ void ReadingEngine::fanOutFreshDeck()
 void ReadingEngine::shuffle()
 {
     Reading &r = m_reading;
-    if (r.shuffling || m_animating)
+    if (r.shuffling() || m_animating)
         return;
     if (r.spread.significatorCount() == 0)
         r.deckSize = m_session.deckSize();
     fanOutFreshDeck();
     m_screen.hideCommentsWindow();
-    TableButtons buttons = m_buttons;
-    buttons.stopEnabled = true;
-    setButtons(buttons);
-    r.shuffling = true;
-    r.cardsOnTable = false;
+    setPhase(ReadingPhase::Shuffling);
     r.spreadViewToggleEnabled = false;
 
     const QSize table = m_screen.tableSize();
@@ -335,7 +350,7 @@ void ReadingEngine::exchangeCards()
 
 void ReadingEngine::shuffleFrame()
 {
-    if (!m_reading.shuffling)
+    if (!m_reading.shuffling())
         return;
     m_screen.drawShuffleFrame(m_shuffleCentre + QPoint(int(std::nearbyint(65 * std::cos(m_shuffleAngle))),
                                                        int(std::nearbyint(55 * std::sin(m_shuffleAngle)))));
@@ -353,8 +368,7 @@ void ReadingEngine::stopShuffle()
 
 void ReadingEngine::stopShuffleThen(Step then)
 {
-    m_reading.shuffling = false;
-    setButtons({.cutShown = true});
+    setPhase(ReadingPhase::BeforeCut);
     m_screen.repaintTable();
     if (cutSkipped())
         layOutFan(std::move(then));
@@ -409,9 +423,7 @@ void ReadingEngine::cutPileAt(int q, Step then)
 {
     Reading &r = m_reading;
     const int n = r.deckSize;
-    TableButtons buttons = m_buttons;
-    buttons.cutShown = false;
-    setButtons(buttons);
+    setPhase(ReadingPhase::Cutting);
     q = std::clamp(q, 1, std::max(1, n - 1));
     if (n >= 2) {
         QVector<int> cards(n);
@@ -427,11 +439,7 @@ void ReadingEngine::cutPileAt(int q, Step then)
 
 void ReadingEngine::layOutFan(Step then)
 {
-    Reading &r = m_reading;
-    TableButtons buttons = m_buttons;
-    buttons.cutShown = false;
-    setButtons(buttons);
-    r.cardsOnTable = true;
+    setPhase(ReadingPhase::OnTable);
     m_screen.setStatusLabelVisible(false);
     m_animating = true;
     m_screen.wipeTable(guarded([this, then = std::move(then)] {
@@ -484,14 +492,32 @@ void ReadingEngine::tableClicked(int button, int x, int y)
     Reading &r = m_reading;
     if (button != LeftButton || m_animating)
         return;
-    const bool canPick = r.dealtCount < r.spread.positionCount() || r.cardTurned;
-    if (r.cardsOnTable && canPick && !r.manualInput && r.pendingSignificators <= 0 && !r.autoDrawPending) {
-        const int slot = topSlotAt(r.deck, r.deckSize, x, y);
-        if (slot >= 0)
-            dealToNextPosition(slot);
+    switch (r.phase) {
+    case ReadingPhase::Idle:
+        m_screen.requestNewReading();
         return;
+    case ReadingPhase::ChoosingSignificators:
+    case ReadingPhase::Cutting:
+        return;
+    case ReadingPhase::BeforeShuffle:
+        shuffle();
+        return;
+    case ReadingPhase::Shuffling:
+        stopShuffle();
+        return;
+    case ReadingPhase::BeforeCut:
+        cutAt(x, y);
+        return;
+    case ReadingPhase::OnTable:
+        break;
     }
-    if (r.cardsOnTable && canPick && !r.manualInput && r.pendingSignificators > 0) {
+    // On the table a click deals the card under it into the next position, or
+    // the additional card once a card was turned; a significator still open is
+    // chosen first; cards chosen by hand or dealt automatically take no click.
+    const bool canPick = r.dealtCount < r.spread.positionCount() || r.cardTurned;
+    if (!canPick || r.manualInput)
+        return;
+    if (r.pendingSignificators > 0) {
         const int last = std::min(r.spread.significatorCount(), r.spread.positionCount() - 1);
         for (int p = 0; p <= last; ++p) {
             if (!r.positions[p].dealt) {
@@ -501,20 +527,11 @@ void ReadingEngine::tableClicked(int button, int x, int y)
         }
         return;
     }
-    if (r.cardsOnTable)
+    if (r.autoDrawPending)
         return;
-    if (r.shuffling) {
-        stopShuffle();
-        return;
-    }
-    if (m_buttons.shuffleShown) {
-        shuffle();
-        return;
-    }
-    if (m_buttons.cutShown)
-        cutAt(x, y);
-    else
-        m_screen.requestNewReading();
+    const int slot = topSlotAt(r.deck, r.deckSize, x, y);
+    if (slot >= 0)
+        dealToNextPosition(slot);
 }
 
 bool ReadingEngine::cardInSpread(int card) const
@@ -716,7 +733,7 @@ void ReadingEngine::openAdditionalCard()
 
 bool ReadingEngine::readingComplete() const
 {
-    return m_reading.cardsOnTable && m_reading.dealtCount >= m_reading.spread.positionCount();
+    return m_reading.cardsOnTable() && m_reading.dealtCount >= m_reading.spread.positionCount();
 }
 
 QByteArray ReadingEngine::savedReading(const QString &comments) const
@@ -798,7 +815,6 @@ void ReadingEngine::layOutSavedReading(const SavedReading &saved)
     m_screen.restoreSpreadViewSize();
     m_screen.buildSpreadView();
     r.manualInput = false;
-    r.shuffling = false;
     r.autoDrawPending = false;
     r.deckSize = saved.deckSize;
     m_session.settings.majorArcanaOnly = Card::isMajorArcanaDeck(saved.deckSize);

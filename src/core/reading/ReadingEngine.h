@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reading/Reading.h"
 #include "core/reading/ReadingScreen.h"
 
 #include <QPoint>
@@ -89,7 +90,8 @@ private:
     SavedReadingContext savedReadingContext(std::optional<Spread> &spread) const;
     void layOutSavedReading(const SavedReading &saved);
 
-    void setButtons(const TableButtons &buttons);
+    // Where the reading stands, and the buttons that go with it.
+    void setPhase(ReadingPhase phase);
     Step guarded(Step step);
     void later(int ms, Step step);
     void dropPendingSteps();

@@ -109,6 +109,6 @@ void placeOnTable(const SavedReading &saved, Reading &reading, int tableWidth)
     for (int p = 0; p < r.spread.positionCount() && p < saved.positionCards.size(); ++p)
         r.positions[p] = PositionState {saved.positionCards[p], saved.positionReversed.value(p), true, true};
     r.dealtCount = r.spread.positionCount();
-    r.cardsOnTable = true;
+    r.phase = ReadingPhase::OnTable;
     r.keptInFile = true;
 }

@@ -269,7 +269,7 @@ void TableWindow::paintTable(QPainter &p)
     p.fillRect(DividerX, DividerY + 2, 1, all.height(), ground.darker(160));
     p.fillRect(DividerX + 1, DividerY + 2, 1, all.height(), ground.lighter(140));
 
-    if (m_reading.cardsOnTable) {
+    if (m_reading.cardsOnTable()) {
         for (int i = 0; i < m_reading.deckSize; ++i) {
             const DeckSlot &slot = m_reading.deck[i];
             if (slot.onTable())
@@ -456,7 +456,7 @@ void TableWindow::showButtons(const TableButtons &buttons)
 
 void TableWindow::repaintTable()
 {
-    m_statusLabel->setVisible(!m_reading.cardsOnTable);
+    m_statusLabel->setVisible(!m_reading.cardsOnTable());
     m_table->redraw();
 }
 

@@ -37,7 +37,7 @@ struct Table : ScriptedTable {
         screen.cardAnswers = {CardChoice {12, false}};
         engine.startReading();
         screen.onWait = [this] {
-            if (reading.shuffling)
+            if (reading.shuffling())
                 engine.stopShuffle();
         };
         engine.shuffle();
@@ -97,7 +97,7 @@ TEST(ReadingFileFormat, RoundTripRebuildsTheSameReading)
     EXPECT_EQ(opened.snapshot(), saved.snapshot());
     EXPECT_EQ(opened.screen.comments, comments);
     EXPECT_EQ(opened.screen.prompts.last(), "t116");
-    EXPECT_TRUE(opened.reading.cardsOnTable);
+    EXPECT_TRUE(opened.reading.cardsOnTable());
     EXPECT_EQ(opened.reading.dealtCount, 3);
     EXPECT_EQ(opened.reading.pendingSignificators, 0);
     EXPECT_TRUE(opened.reading.spreadViewToggleEnabled);
@@ -160,7 +160,7 @@ TEST(ReadingFileFormat, MarkerIsCaseSensitive)
     EXPECT_TRUE(t.screen.messages.first().startsWith("t108 '")) << t.screen.messages.first().toStdString();
     EXPECT_TRUE(t.screen.messages.first().endsWith("78'."));
     EXPECT_EQ(t.screen.errorFiles, QStringList {"/readings/upper.reading"});
-    EXPECT_FALSE(t.reading.cardsOnTable);
+    EXPECT_FALSE(t.reading.cardsOnTable());
     EXPECT_FALSE(ReadingFile::readHead("!updatedformat", "English").has_value());
 }
 
@@ -174,7 +174,7 @@ TEST(ReadingFileFormat, AnEmptyFileIsADamagedFileAndIsNamed)
         EXPECT_EQ(t.screen.messages, QStringList {"Could not read from file."});
         EXPECT_EQ(t.screen.errorFiles, QStringList {"/readings/empty.reading"});
     }
-    EXPECT_FALSE(t.reading.cardsOnTable);
+    EXPECT_FALSE(t.reading.cardsOnTable());
 }
 
 TEST(ReadingFileFormat, SpreadNameMatchesWithoutAsciiCase)
@@ -391,7 +391,7 @@ TEST(DamagedReadingNoSpareSlot, SeventyNineCardsAndAPositionCardInNoSlot)
     }
     t.engine.openReading(ReadingFile::write(79, "Three Cards", numbers, reversed, {5, 1, 2}, ""));
     EXPECT_EQ(t.screen.messages, QStringList {"Could not read from file."});
-    EXPECT_FALSE(t.reading.cardsOnTable);
+    EXPECT_FALSE(t.reading.cardsOnTable());
 }
 
 TEST(ReadingFileComments, MegabytesOfCommentsOpenWithTheirLineBreaks)

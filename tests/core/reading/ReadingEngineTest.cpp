@@ -32,7 +32,7 @@ struct ReadingTable : ScriptedTable {
     {
         int seen = 0;
         screen.onWait = [&] {
-            if (++seen >= frames && reading.shuffling)
+            if (++seen >= frames && reading.shuffling())
                 engine.stopShuffle();
         };
         engine.shuffle();
@@ -88,7 +88,7 @@ TEST(CutPoint, BothEdgesOfThePile)
         ASSERT_TRUE(r.engine.buttons().cutShown);
         const int firstAfterCut = r.reading.deck[q].card;
         r.engine.tableClicked(ReadingEngine::LeftButton, x, 540);
-        ASSERT_TRUE(r.reading.cardsOnTable);
+        ASSERT_TRUE(r.reading.cardsOnTable());
         EXPECT_EQ(r.reading.deck[0].card, firstAfterCut) << x;
     }
 }
@@ -114,7 +114,7 @@ TEST(Reading, DealsInOrderWithPrompts)
     r.start("Five", {"one", "two", "three", "four", "five"});
     ASSERT_TRUE(r.engine.buttons().shuffleShown);
     r.shuffleAndCut();
-    ASSERT_TRUE(r.reading.cardsOnTable);
+    ASSERT_TRUE(r.reading.cardsOnTable());
     EXPECT_EQ(r.screen.prompts.last(), "t66\r\none");
     QStringList expected {"t67\r\ntwo", "t68\r\nthree", "t694t70\r\nfour", "t695t70\r\nfive", "t65"};
     for (int k = 0; k < 5; ++k) {
@@ -154,7 +154,7 @@ TEST(Reading, ClicksDuringTheCutAnimationWaitForIt)
     EXPECT_GE(clicks, 2); // during the cut and during the wipe
     EXPECT_EQ(r.screen.cutAnimations, 1);
     EXPECT_EQ(r.screen.newReadingRequests, 0);
-    EXPECT_TRUE(r.reading.cardsOnTable);
+    EXPECT_TRUE(r.reading.cardsOnTable());
     EXPECT_EQ(r.reading.dealtCount, 0);
 }
 
@@ -173,7 +173,7 @@ TEST(Reading, ANewReadingDropsTheStepsOfTheOldOne)
     r.engine.cutDeck();
     r.screen.onWait = nullptr;
     ASSERT_TRUE(restarted);
-    EXPECT_FALSE(r.reading.cardsOnTable); // the old cut never lays out its fan
+    EXPECT_FALSE(r.reading.cardsOnTable()); // the old cut never lays out its fan
     EXPECT_FALSE(r.engine.animating());
     EXPECT_TRUE(r.engine.buttons().shuffleShown);
 }
@@ -299,18 +299,18 @@ const MouseCase mouseCases[] = {
          r.start("A", {"a"});
          r.engine.tableClicked(2, 960, 540);
      },
-     [](ReadingTable &r) { EXPECT_FALSE(r.reading.shuffling || r.screen.shuffleFrames > 0); }},
+     [](ReadingTable &r) { EXPECT_FALSE(r.reading.shuffling() || r.screen.shuffleFrames > 0); }},
     {"click_in_ready_state_shuffles_and_a_click_while_shuffling_stops",
      [](ReadingTable &r) {
          r.start("A", {"a"});
          r.screen.onWait = [&r] {
-             if (r.reading.shuffling && r.screen.shuffleFrames >= 2)
+             if (r.reading.shuffling() && r.screen.shuffleFrames >= 2)
                  r.engine.tableClicked(ReadingEngine::LeftButton, 5, 900);
          };
          r.engine.tableClicked(ReadingEngine::LeftButton, 5, 900);
      },
      [](ReadingTable &r) {
-         EXPECT_FALSE(r.reading.shuffling);
+         EXPECT_FALSE(r.reading.shuffling());
          EXPECT_GE(r.screen.shuffleFrames, 2);
          EXPECT_TRUE(r.engine.buttons().cutShown);
      }},
@@ -321,7 +321,7 @@ const MouseCase mouseCases[] = {
          r.engine.tableClicked(ReadingEngine::LeftButton, 10, 900);
      },
      [](ReadingTable &r) {
-         EXPECT_FALSE(r.reading.cardsOnTable);
+         EXPECT_FALSE(r.reading.cardsOnTable());
          EXPECT_TRUE(r.engine.buttons().cutShown);
      }},
     {"click_on_the_pile_cuts_and_lays_out",
@@ -331,7 +331,7 @@ const MouseCase mouseCases[] = {
          r.engine.tableClicked(ReadingEngine::LeftButton, 960, 540);
      },
      [](ReadingTable &r) {
-         EXPECT_TRUE(r.reading.cardsOnTable);
+         EXPECT_TRUE(r.reading.cardsOnTable());
          EXPECT_EQ(r.screen.cutAnimations, 1);
      }},
     {"no_cut_option_lays_out_at_stop",
@@ -341,7 +341,7 @@ const MouseCase mouseCases[] = {
          r.shuffleAndStop();
      },
      [](ReadingTable &r) {
-         EXPECT_TRUE(r.reading.cardsOnTable);
+         EXPECT_TRUE(r.reading.cardsOnTable());
          EXPECT_EQ(r.screen.cutAnimations, 0);
      }},
     {"empty_table_click_starts_a_reading", [](ReadingTable &r) { r.engine.tableClicked(1, 300, 300); },
@@ -370,7 +370,7 @@ TEST(Reading, PendingSignificatorIsChosenFromATableClickAfterLayout)
     ReadingTable r;
     r.start("Q", {"Syou", "a"}); // cancelled
     // Re-entered as an opened reading would: the deck is laid out, a significator still open.
-    r.reading.cardsOnTable = true;
+    r.reading.phase = ReadingPhase::OnTable;
     r.reading.pendingSignificators = 1;
     r.screen.cardAnswers = {CardChoice {9, false}};
     r.engine.tableClicked(ReadingEngine::LeftButton, 5, 900);
@@ -422,7 +422,7 @@ TEST(ManualInput, EveryCardInPlayUntilSpreadCompleted)
     r.session.settings.querentCard = 11;
     r.engine.startManualInput();
     EXPECT_TRUE(r.reading.manualInput);
-    EXPECT_TRUE(r.reading.cardsOnTable);
+    EXPECT_TRUE(r.reading.cardsOnTable());
     EXPECT_EQ(r.screen.prompts.last(), "t75");
     // The fan takes no clicks during manual input.
     r.clickSlot(3);
@@ -499,7 +499,7 @@ TEST(ReadingDeckChange, AReadingHoldingThe79thCardKeepsItsDeck)
         {"drawn_as_the_additional_card", [](ReadingTable &r) { r.reading.additionalCard = 78; }, false},
         {"in_the_fan_laid_out",
          [](ReadingTable &r) {
-             r.reading.cardsOnTable = true;
+             r.reading.phase = ReadingPhase::OnTable;
              r.reading.deck[5].card = 78;
          },
          false},

@@ -103,11 +103,11 @@ TEST(ReadingWindow, AWholeReadingThroughTheTable)
     QTimer::singleShot(30, &w, [&w] { w.stopButton()->click(); });
     w.shuffleButton()->click();
     settle(w);
-    EXPECT_FALSE(r.shuffling);
+    EXPECT_FALSE(r.shuffling());
     ASSERT_TRUE(w.cutButton()->isVisible());
     w.cutButton()->click();
     settle(w);
-    ASSERT_TRUE(r.cardsOnTable);
+    ASSERT_TRUE(r.cardsOnTable());
     EXPECT_TRUE(w.spreadView()->isVisible());
     EXPECT_EQ(w.spreadNameLabel()->text(), "Pair");
 
@@ -337,7 +337,7 @@ TEST(ReadingWindow, ClosingDuringTheShuffleEndsItAndWritesTheSettings)
     QTimer::singleShot(30, &w, [&w] { w.close(); });
     w.shuffleButton()->click();
     settle(w); // the close ends the shuffle
-    EXPECT_FALSE(w.reading().shuffling);
+    EXPECT_FALSE(w.reading().shuffling());
     EXPECT_FALSE(w.isVisible());
     QSettings reread(t.base.file("store.ini"), QSettings::IniFormat);
     EXPECT_EQ(reread.value("cutdeck").toString(), "yes");
