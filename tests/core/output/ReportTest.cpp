@@ -129,6 +129,26 @@ TEST(HtmlReport, FixedReadingFromItsBytes)
     EXPECT_TRUE(page.endsWith("</p></BLOCKQUOTE></BODY></HTML>"));
 }
 
+TEST(HtmlReport, HeadingsFromTheDataFilesAreEscaped)
+{
+    // Meanings come from spread files and titles from card files: either may hold markup.
+    const struct {
+        const char *what;
+        void (*set)(ReadingReport &);
+    } cases[] = {
+        {"an ordinary position's meaning", [](ReadingReport &r) { r.positions[2].meaning = "<b>&\"x\""; }},
+        {"a significator's meaning", [](ReadingReport &r) { r.positions[0].meaning = "<b>&\"x\""; }},
+        {"a card's title", [](ReadingReport &r) { r.positions[3].cardTitle = "<b>&\"x\""; }},
+    };
+    for (const auto &c : cases) {
+        ReadingReport report = fixedReport();
+        c.set(report);
+        const QByteArray page = htmlReport(report, [](const QString &name) { return name + ".bmp"; });
+        EXPECT_TRUE(page.contains("&lt;b&gt;&amp;&quot;x&quot;")) << c.what;
+        EXPECT_FALSE(page.contains("<b>&\"x\"")) << c.what;
+    }
+}
+
 TEST(DocumentFlow, HeadingsFirstThenThePictureThenTheExplanation)
 {
     ReadingReport report = fixedReport();
