@@ -10,6 +10,8 @@
 #include "core/reading/ReadingEngine.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -495,6 +497,20 @@ TEST(SavingFails, FailuresAreReportedAndTheEarlierFileStaysWhole)
         EXPECT_FALSE(written) << size;
         EXPECT_FALSE(QFile::exists(base.file("Saved/new.reading"))) << size;
     }
+}
+
+TEST(SavingFails, ACommitThatFailsIsReportedAndTheEarlierFileStaysWhole)
+{
+    // Every byte written, the last step can still fail: here the folder moves
+    // away before the new file takes the old one's name.
+    TempBase base;
+    base.write("Saved/old.reading", "the earlier reading");
+    QSaveFile file(base.file("Saved/old.reading"));
+    ASSERT_TRUE(FileIO::openForWriting(file));
+    ASSERT_TRUE(FileIO::writeAll(file, "the new reading"));
+    ASSERT_TRUE(QDir().rename(base.file("Saved"), base.file("Moved")));
+    EXPECT_FALSE(FileIO::finish(file, true));
+    EXPECT_EQ(FileIO::readWholeFile(base.file("Moved/old.reading")), "the earlier reading");
 }
 
 } // namespace
