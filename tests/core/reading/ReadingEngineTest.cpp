@@ -298,6 +298,9 @@ TEST(Reading, SignificatorCourtCardWhileMajorsOnlyTakesTheLastSlot)
     r.start("Q", {"Syou", "answer"});
     EXPECT_EQ(r.reading.deckSize, 22);
     EXPECT_EQ(r.reading.positions[0].card, 46);
+    // It lies in the last slot until the shuffle deals the slots in play afresh.
+    EXPECT_EQ(r.reading.deck[21].card, 46);
+    EXPECT_EQ(r.reading.deck[21].position, 0);
 }
 
 struct MouseCase {
