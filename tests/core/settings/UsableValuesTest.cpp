@@ -18,6 +18,7 @@ TEST(UsableSizes, StoredSizesAreBroughtIntoAShowableRange)
         {"zero", 0, 0, 0, MinimumCardView, MinimumPicture, MinimumExplanation},
         {"negative", -5, -5, -5, MinimumCardView, MinimumPicture, MinimumExplanation},
         {"a_billion", 1'000'000'000, 1'000'000'000, 1'000'000'000, {1920, 1080}, {1920, 1080}, {1920, 1080}},
+        {"inside_a_window_smaller_than_the_screen", 400, 1000, 1000, {400, 400}, {400, 400}, {400, 400}},
     };
     for (const auto &c : cases) {
         Settings s;

@@ -66,17 +66,29 @@ TEST(CardViewWindow, UnusableStoredSizesStillGiveAUsableWindow)
     t.open();
     Session &s = t.window->session();
     s.settings.keepNaturalSize = false;
-    for (qint32 size : {0, -40, 1'000'000'000}) {
-        s.settings.cardPictureWidth = s.settings.cardPictureHeight = size;
-        s.settings.cardViewWidth = s.settings.cardViewHeight = size;
-        s.settings.explanationWidth = s.settings.explanationHeight = size;
+    const struct {
+        qint32 window;
+        qint32 inside; // the picture's box and the text field
+    } cases[] = {
+        {0, 0},
+        {-40, -40},
+        {1'000'000'000, 1'000'000'000},
+        {400, 1'000'000'000}, // a window smaller than the screen
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "window " << c.window << ", inside " << c.inside);
+        s.settings.cardPictureWidth = s.settings.cardPictureHeight = c.inside;
+        s.settings.cardViewWidth = s.settings.cardViewHeight = c.window;
+        s.settings.explanationWidth = s.settings.explanationHeight = c.inside;
         CardViewDialog view(s, {7, false, "x"});
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-        EXPECT_GE(view.width(), MinimumCardView.width()) << size;
-        EXPECT_LE(view.width(), screen.width()) << size;
-        EXPECT_LE(view.height(), screen.height()) << size;
-        EXPECT_GT(view.picture()->width(), 0) << size;
-        EXPECT_TRUE(view.rect().contains(view.closeButton()->geometry())) << size;
+        EXPECT_GE(view.width(), MinimumCardView.width());
+        EXPECT_LE(view.width(), screen.width());
+        EXPECT_LE(view.height(), screen.height());
+        EXPECT_GT(view.picture()->width(), 0);
+        EXPECT_LE(view.picture()->width(), view.width());
+        EXPECT_LE(view.picture()->height(), view.height());
+        EXPECT_TRUE(view.rect().contains(view.closeButton()->geometry()));
     }
 }
 
