@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <jpeglib.h>
 
 TempBase::TempBase() = default;
@@ -87,4 +88,36 @@ QByteArray savedReading(const QString &spread, const QVector<int> &positions, co
         reversed << reversedCards.contains(c);
     }
     return ReadingFile::write(78, spread, cards, reversed, positions, comments);
+}
+
+void PrintTo(const QString &text, std::ostream *os)
+{
+    // Line ends and quotes escaped, so that the text stays on one line between its quotes.
+    *os << '"';
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+        case '"':
+        case '\\':
+            *os << '\\' << c;
+            break;
+        case '\r':
+            *os << "\\r";
+            break;
+        case '\n':
+            *os << "\\n";
+            break;
+        case '\t':
+            *os << "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                *os << escaped;
+            } else {
+                *os << c;
+            }
+        }
+    }
+    *os << '"';
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <iosfwd>
+
 // A temporary data folder in which a test lays out just the files it needs.
 class TempBase {
 public:
@@ -30,3 +32,8 @@ QByteArray savedReading(const QString &spread, const QVector<int> &positions, co
 
 // A small valid JPEG of the given size.
 QByteArray makeJpeg(int width, int height);
+
+// A failed comparison of QStrings prints their text, as UTF-8 in quotes. Every
+// test file that compares QStrings includes this header, so that all of them
+// print alike.
+void PrintTo(const QString &text, std::ostream *os);

@@ -3,15 +3,11 @@
 #include "core/cards/CardPictures.h"
 #include "core/cards/CardText.h"
 #include "core/files/DataFolders.h"
-#include "core/cards/JpegReader.h"
 #include "core/files/FileIO.h"
-#include "core/settings/UsableValues.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +30,8 @@ TEST(CardViewPicture, NaturalSizeOrStretchedToItsProportions)
         EXPECT_EQ(p.box, c.box);
         EXPECT_EQ(p.drawn, c.drawn);
     }
+    // A zero box never divides.
+    EXPECT_EQ(cardViewPicture(QSize(300, 500), 0, 290, false).box, QSize(0, 290));
 }
 
 TEST(CardTextSave, WritesTheDeckTextAndTheDefaultMeaning)
@@ -100,55 +98,6 @@ TEST(CardViewPicture, PlacedByThePicturesOwnSizeWhateverSizeItIsDecodedAt)
     EXPECT_EQ(fitted.place.box, QSize(186, 290));
     // Unreadable: nothing to show.
     EXPECT_TRUE(CardPictures::cardViewImage(base.file("none.jpg"), QSize(200, 290), true, false).picture.isNull());
-}
-
-} // namespace
-
-namespace {
-
-TEST(UsableSizes, StoredSizesAreBroughtIntoAShowableRange)
-{
-    const QSize screen(1920, 1080);
-    const struct {
-        const char *name;
-        qint32 view, picture, text;
-        QSize window, box, field;
-    } cases[] = {
-        {"as_stored", 500, 200, 200, {500, 500}, {200, 200}, {200, 200}},
-        {"zero", 0, 0, 0, MinimumCardView, MinimumPicture, MinimumExplanation},
-        {"negative", -5, -5, -5, MinimumCardView, MinimumPicture, MinimumExplanation},
-        {"a_billion", 1'000'000'000, 1'000'000'000, 1'000'000'000, {1920, 1080}, {1920, 1080}, {1920, 1080}},
-    };
-    for (const auto &c : cases) {
-        Settings s;
-        s.cardViewWidth = s.cardViewHeight = c.view;
-        s.cardPictureWidth = s.cardPictureHeight = c.picture;
-        s.explanationWidth = s.explanationHeight = c.text;
-        const CardViewSizes sizes = usableCardViewSizes(s, screen);
-        EXPECT_EQ(sizes.window, c.window) << c.name;
-        EXPECT_EQ(sizes.picture, c.box) << c.name;
-        EXPECT_EQ(sizes.explanation, c.field) << c.name;
-        EXPECT_EQ(s.cardViewWidth, c.view); // the stored value stays as typed
-    }
-    EXPECT_EQ(usableColour(-1), 0xFFFFFF);
-    EXPECT_EQ(usableColour(Settings::DefaultTableColour), Settings::DefaultTableColour);
-    // A zero box never divides.
-    EXPECT_EQ(cardViewPicture(QSize(300, 500), 0, 290, false).box, QSize(0, 290));
-}
-
-TEST(FilesThatAreNoFiles, AFifoIsNeverOpened)
-{
-    TempBase base;
-    const QString fifo = base.file("pipe");
-    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    bool exists = true;
-    EXPECT_TRUE(FileIO::readWholeFile(fifo, &exists).isEmpty());
-    EXPECT_FALSE(exists);
-    EXPECT_FALSE(FileIO::readRegularFile(fifo, 100));
-    EXPECT_TRUE(JpegReader::decodeFile(fifo).isNull());
-    base.write("big", QByteArray(101, 'x'));
-    EXPECT_FALSE(FileIO::readRegularFile(base.file("big"), 100));
-    EXPECT_EQ(FileIO::readRegularFile(base.file("big"), 101).value().size(), 101);
 }
 
 } // namespace

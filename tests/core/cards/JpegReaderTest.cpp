@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST(JpegReader, DecodesAtFullSize)
@@ -62,9 +64,13 @@ TEST(JpegReader, RefusesMoreThanHundredMegapixels)
     EXPECT_TRUE(JpegReader::decode(jpeg).isNull());
 }
 
-TEST(JpegReader, MissingFileGivesEmptyImage)
+TEST(JpegReader, AMissingFileOrAFifoGivesAnEmptyImage)
 {
     EXPECT_TRUE(JpegReader::decodeFile("/nonexistent/5.jpg").isNull());
+    TempBase base;
+    const QString fifo = base.file("pipe");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_TRUE(JpegReader::decodeFile(fifo).isNull()); // would block in open() if it were opened
 }
 
 } // namespace

@@ -10,10 +10,13 @@
 #include "core/reading/ReadingEngine.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -31,10 +34,10 @@ struct Table : ScriptedTable {
     }
 
     // A complete reading, dealt by clicks on the fan.
-    void deal(const QString &spread)
+    void deal(const QString &spread, int significator = 12)
     {
         reading.spreadName = spread;
-        screen.cardAnswers = {CardChoice {12, false}};
+        screen.cardAnswers = {CardChoice {significator, false}};
         engine.startReading();
         screen.onWait = [this] {
             if (reading.shuffling())
@@ -61,6 +64,16 @@ struct Table : ScriptedTable {
         for (int i = 0; i < reading.deckSize; ++i)
             out += QStringLiteral("%1%2 ").arg(reading.deck[i].reversed ? "r" : "").arg(reading.deck[i].card);
         return out;
+    }
+
+    // The cards in play, in card order.
+    QVector<int> cardsInPlay() const
+    {
+        QVector<int> cards;
+        for (int i = 0; i < reading.deckSize; ++i)
+            cards << reading.deck[i].card;
+        std::sort(cards.begin(), cards.end());
+        return cards;
     }
 };
 
@@ -284,6 +297,35 @@ TEST(DeckSizeReconciled, MajorsReadingOnAFullDeckAndBack)
     EXPECT_EQ(extraMajors.reading.deck[22].card, 78);
 }
 
+TEST(DeckSizeReconciled, ACourtSignificatorOfAMajorsReadingKeepsASlotOfItsOwn)
+{
+    // Only the Major Arcana are in play: the court card chosen as significator is
+    // none of them, so it lies apart from them and the fan keeps all 22.
+    QVector<int> majors;
+    for (int c = 0; c < 22; ++c)
+        majors << c;
+    Table saved;
+    saved.session.settings.majorArcanaOnly = true;
+    saved.deal("Pair", 46);
+    ASSERT_EQ(saved.reading.deckSize, 22);
+    EXPECT_EQ(saved.reading.positions[0].card, 46);
+    EXPECT_EQ(saved.cardsInPlay(), majors);
+    const QByteArray bytes = saved.engine.savedReading(QString());
+
+    // Opened, the card goes to the spare slot after the cards in play.
+    Table opened;
+    opened.engine.openReading(bytes);
+    ASSERT_TRUE(opened.screen.messages.isEmpty()) << opened.screen.messages.join(";").toStdString();
+    EXPECT_EQ(opened.reading.deckSize, 22);
+    EXPECT_EQ(opened.reading.deck[22].card, 46);
+    EXPECT_EQ(opened.reading.deck[22].position, 0);
+    EXPECT_EQ(opened.cardsInPlay(), majors);
+    for (int p = 0; p < 3; ++p)
+        saved.reading.positions[p].faceUp = true;
+    EXPECT_EQ(opened.snapshot(), saved.snapshot());
+    EXPECT_TRUE(opened.engine.savedReading(QString()) == bytes) << "saved again, the reading differs";
+}
+
 TEST(DeckSizeReconciled, SeventyNineCardReadingNeedsTheDeck)
 {
     Table t;
@@ -495,6 +537,20 @@ TEST(SavingFails, FailuresAreReportedAndTheEarlierFileStaysWhole)
         EXPECT_FALSE(written) << size;
         EXPECT_FALSE(QFile::exists(base.file("Saved/new.reading"))) << size;
     }
+}
+
+TEST(SavingFails, ACommitThatFailsIsReportedAndTheEarlierFileStaysWhole)
+{
+    // Every byte written, the last step can still fail: here the folder moves
+    // away before the new file takes the old one's name.
+    TempBase base;
+    base.write("Saved/old.reading", "the earlier reading");
+    QSaveFile file(base.file("Saved/old.reading"));
+    ASSERT_TRUE(FileIO::openForWriting(file));
+    ASSERT_TRUE(FileIO::writeAll(file, "the new reading"));
+    ASSERT_TRUE(QDir().rename(base.file("Saved"), base.file("Moved")));
+    EXPECT_FALSE(FileIO::finish(file, true));
+    EXPECT_EQ(FileIO::readWholeFile(base.file("Moved/old.reading")), "the earlier reading");
 }
 
 } // namespace

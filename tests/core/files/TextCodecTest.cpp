@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "core/files/TextCodec.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "core/files/ReadingFile.h"
 #include "core/journal/JournalIndex.h"
+#include "core/journal/JournalRecord.h"
 #include "core/journal/JournalStatistics.h"
 
 #include <QDateTime>
@@ -71,6 +72,22 @@ TEST(JournalRecordReading, SplitsPositionsFromCommentsByTheSpread)
     JournalRecord r;
     r.comments = QStringLiteral("\n  \n  First thought \nsecond");
     EXPECT_EQ(r.firstCommentLine(), QStringLiteral("First thought"));
+}
+
+TEST(JournalRecordReading, TheIndexKeepsEveryCardItCanHold)
+{
+    // The index stores the cards as words; 78 is the 79th card, The Lantern.
+    const QVector<int> cards {0, 21, 22, 77, 78};
+    const QVector<bool> reversed {false, true, false, true, true};
+    QVector<int> backCards;
+    QVector<bool> backReversed;
+    cardsFromText(cardsToText(cards, reversed), backCards, backReversed);
+    EXPECT_EQ(backCards, cards);
+    EXPECT_EQ(backReversed, reversed);
+    // Words that name no card are left out.
+    cardsFromText(QStringLiteral("c79u c-1r x5u c5 c12r"), backCards, backReversed);
+    EXPECT_EQ(backCards, QVector<int> {12});
+    EXPECT_EQ(backReversed, QVector<bool> {true});
 }
 
 class JournalIndexTest : public ::testing::Test {

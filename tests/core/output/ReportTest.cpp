@@ -7,6 +7,7 @@
 #include "core/output/ReportFiles.h"
 #include "core/output/ReadingReport.h"
 #include "core/output/ReportName.h"
+#include "core/output/RtfReportWriter.h"
 #include "core/reading/Reading.h"
 #include "core/session/Session.h"
 
@@ -129,6 +130,26 @@ TEST(HtmlReport, FixedReadingFromItsBytes)
     EXPECT_TRUE(page.endsWith("</p></BLOCKQUOTE></BODY></HTML>"));
 }
 
+TEST(HtmlReport, HeadingsFromTheDataFilesAreEscaped)
+{
+    // Meanings come from spread files and titles from card files: either may hold markup.
+    const struct {
+        const char *what;
+        void (*set)(ReadingReport &);
+    } cases[] = {
+        {"an ordinary position's meaning", [](ReadingReport &r) { r.positions[2].meaning = "<b>&\"x\""; }},
+        {"a significator's meaning", [](ReadingReport &r) { r.positions[0].meaning = "<b>&\"x\""; }},
+        {"a card's title", [](ReadingReport &r) { r.positions[3].cardTitle = "<b>&\"x\""; }},
+    };
+    for (const auto &c : cases) {
+        ReadingReport report = fixedReport();
+        c.set(report);
+        const QByteArray page = htmlReport(report, [](const QString &name) { return name + ".bmp"; });
+        EXPECT_TRUE(page.contains("&lt;b&gt;&amp;&quot;x&quot;")) << c.what;
+        EXPECT_FALSE(page.contains("<b>&\"x\"")) << c.what;
+    }
+}
+
 TEST(DocumentFlow, HeadingsFirstThenThePictureThenTheExplanation)
 {
     ReadingReport report = fixedReport();
@@ -153,6 +174,26 @@ TEST(DocumentFlow, HeadingsFirstThenThePictureThenTheExplanation)
     EXPECT_EQ(flow.pictures[2].name, "1");
     EXPECT_EQ(kinds.count(K::Explanation), 2);
     EXPECT_EQ(hundredthsOfMillimetre(480, 96), 12694);
+}
+
+TEST(RtfDocument, TextIsEscapedForTheReader)
+{
+    // Each \uN is followed by the "?" that \uc1 readers skip in its place:
+    // without it they skip what comes next instead, and words run together.
+    const struct {
+        const char *text;
+        QByteArray rtf;
+    } cases[] = {
+        {"Да нет", "\\u1044?\\u1072? \\u1085?\\u1077?\\u1090?"},
+        {"\uFF01", "\\u-255?"}, // N is a signed 16-bit number
+        {"{a}\\b", "\\{a\\}\\\\b"},
+    };
+    for (const auto &c : cases) {
+        DocumentFlow flow;
+        flow.blocks.append({DocumentBlock::Kind::Explanation, QString::fromUtf8(c.text)});
+        const QByteArray rtf = rtfDocument(flow, 96);
+        EXPECT_TRUE(rtf.contains("\\fs20\\cf1 " + c.rtf + "}")) << c.text << "\n" << rtf.constData();
+    }
 }
 
 TEST(PrintImages, SpreadPictureSizesAndPlaces)

@@ -212,6 +212,28 @@ TEST(Reading, AdditionalCardOnlyAfterATurn)
     EXPECT_EQ(r.screen.cardViews.size(), views);
 }
 
+TEST(Reading, AChosenSignificatorIsNoTurnForTheAdditionalCard)
+{
+    // A significator lies face up from its choice on, but only an ordinary card
+    // turned by the reader lets the additional card be drawn.
+    const QStringList spreads[] = {{"Sme"}, {"Sme", "answer"}};
+    for (const QStringList &positions : spreads) {
+        SCOPED_TRACE(positions.join(',').toStdString());
+        ReadingTable r;
+        r.screen.cardAnswers = {CardChoice {5, false}};
+        r.start("Q", positions);
+        ASSERT_TRUE(r.reading.positions[0].faceUp);
+        r.shuffleAndCut();
+        if (positions.size() > 1)
+            r.clickSlot(40); // dealt face down
+        ASSERT_EQ(r.reading.dealtCount, positions.size());
+        EXPECT_FALSE(r.reading.cardTurned);
+        r.clickSlot(20);
+        EXPECT_EQ(r.reading.additionalCard, -1);
+        EXPECT_FALSE(r.screen.additionalShown);
+    }
+}
+
 TEST(Reading, TwoSignificatorsAreChosenFirstAndLeaveTheFanEnds)
 {
     ReadingTable r;
@@ -276,6 +298,9 @@ TEST(Reading, SignificatorCourtCardWhileMajorsOnlyTakesTheLastSlot)
     r.start("Q", {"Syou", "answer"});
     EXPECT_EQ(r.reading.deckSize, 22);
     EXPECT_EQ(r.reading.positions[0].card, 46);
+    // It lies in the last slot until the shuffle deals the slots in play afresh.
+    EXPECT_EQ(r.reading.deck[21].card, 46);
+    EXPECT_EQ(r.reading.deck[21].position, 0);
 }
 
 struct MouseCase {

@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "core/settings/Settings.h"
 
 #include <QSettings>

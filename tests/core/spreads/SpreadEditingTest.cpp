@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "core/spreads/SpreadEditing.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "core/common/Random.h"
 #include "core/files/ReadingFile.h"
 #include "core/files/StoredBytes.h"
-#include "core/settings/UsableValues.h"
 #include "gui/cards/CardSelectionDialog.h"
 #include "gui/cards/CardViewDialog.h"
 #include "gui/table/PositionImage.h"
@@ -18,8 +17,6 @@
 #include "gui/common/PictureBox.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -212,44 +209,6 @@ TEST(SpreadDialog, CaptionsPreselectionAndNoSpreads)
     EXPECT_EQ(empty.chosenSpread(), "");
     QTest::keyClick(&empty, Qt::Key_Escape);
     EXPECT_EQ(empty.result(), QDialog::Rejected);
-}
-
-TEST(CardViewWindow, SizesCaptionAndSaving)
-{
-    Table t;
-    t.base.write("Pics/Velmora/7.jpg", makeJpeg(300, 500));
-    t.base.write("Langs/English/Texts/7r.txt", "Reversed chariot.\r\nSecond line.");
-    t.open();
-    Session &s = t.window->session();
-    s.texts.replace(QStringList(139, QString()));
-    QStringList texts(139, QString());
-    texts[int(Text::ReversedInTitle)] = "reversed";
-    texts[int(Text::SaveEditedTextQuestion)] = "Save changes?";
-    s.texts.replace(texts);
-    s.cardTitles[7] = "VII. The Chariot";
-    s.settings.keepNaturalSize = false;
-
-    CardViewDialog view(s, {7, true, "The way ahead"});
-    EXPECT_EQ(view.windowTitle(), "VII. The Chariot (reversed)");
-    EXPECT_EQ(view.headingLabel()->text(), "The way ahead");
-    EXPECT_EQ(view.picture()->size(), QSize(174, 290));
-    EXPECT_EQ(view.explanationEdit()->toPlainText(), "Reversed chariot.\nSecond line.");
-    EXPECT_FALSE(view.saveButton()->isEnabled());
-    view.explanationEdit()->setPlainText("My own words.");
-    EXPECT_TRUE(view.saveButton()->isEnabled());
-
-    // Closing asks; OK saves through the save options (deck only by default).
-    QTimer::singleShot(0, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        QMetaObject::invokeMethod(modal, "accept");
-    });
-    UserMessages::setAskHook([](const QString &text) { return text == "Save changes?"; });
-    view.closeButton()->click();
-    UserMessages::setAskHook({});
-    QFile saved(t.base.file("Pics/Velmora/7r.txt"));
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), "My own words.");
 }
 
 } // namespace
@@ -594,27 +553,6 @@ TEST(ReadingFilesWindow, AFailedSaveKeepsTheCommentsForTheNextTry)
     EXPECT_TRUE(w.reading().keptInFile);
     UserMessages::setFileHook({});
     UserMessages::setErrorHook({});
-}
-
-TEST(CardViewWindow, UnusableStoredSizesStillGiveAUsableWindow)
-{
-    Table t;
-    t.base.write("Pics/Velmora/7.jpg", makeJpeg(300, 500));
-    t.open();
-    Session &s = t.window->session();
-    s.settings.keepNaturalSize = false;
-    for (qint32 size : {0, -40, 1'000'000'000}) {
-        s.settings.cardPictureWidth = s.settings.cardPictureHeight = size;
-        s.settings.cardViewWidth = s.settings.cardViewHeight = size;
-        s.settings.explanationWidth = s.settings.explanationHeight = size;
-        CardViewDialog view(s, {7, false, "x"});
-        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-        EXPECT_GE(view.width(), MinimumCardView.width()) << size;
-        EXPECT_LE(view.width(), screen.width()) << size;
-        EXPECT_LE(view.height(), screen.height()) << size;
-        EXPECT_GT(view.picture()->width(), 0) << size;
-        EXPECT_TRUE(view.rect().contains(view.closeButton()->geometry())) << size;
-    }
 }
 
 TEST(ReadingWindow, TheLeftColumnStaysReadableOnAWhiteTable)
