@@ -157,6 +157,8 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::ReadingJournal, QStringLiteral("Reading the saved readings...")},
         {Text::OpenButton, QStringLiteral("Open")},
         {Text::StatisticsSummary, QStringLiteral("%1 readings, %2 cards drawn")},
+        {Text::AllCardsFaceUp, QStringLiteral("All cards lie face up. Click a card to read it enlarged with its "
+                                              "explanation, or the deck to draw an additional card.")},
     };
     return defaults.value(text);
 }

@@ -169,8 +169,9 @@ enum class Text : int {
     ReadingJournal = 190,
     OpenButton = 191,
     StatisticsSummary = 192,
+    AllCardsFaceUp = 193,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 193,
+    TextCount = 194,
 };
 
 // The first text that older packs do not have.

@@ -146,6 +146,9 @@ void ReadingEngine::refreshPrompt()
     case Prompt::ReadingOpened:
         m_screen.setPrompt(texts.at(Text::ReadingOpenedPrompt));
         return;
+    case Prompt::AllFaceUp:
+        m_screen.setPrompt(texts.at(Text::AllCardsFaceUp));
+        return;
     }
 }
 
@@ -184,9 +187,13 @@ void ReadingEngine::showPositionCards()
 
 void ReadingEngine::deckChanged()
 {
-    // A reading whose deck is not laid out yet plays the new deck's cards.
-    if (!m_reading.cardsOnTable())
-        m_reading.deckSize = m_session.deckSize();
+    // A reading whose fan is not laid out yet plays the new deck: its pile is
+    // dealt afresh from it, so that no card of the old deck stays behind.
+    Reading &r = m_reading;
+    if (!r.cardsOnTable()) {
+        r.deckSize = m_session.deckSize();
+        fanOutFreshDeck();
+    }
     showPositionCards();
 }
 
@@ -199,7 +206,7 @@ void ReadingEngine::tableResized()
         std::array<bool, Card::Count> taken {};
         for (int slot = 0; slot < r.deckSize; ++slot)
             taken[slot] = !r.deck[slot].onTable();
-        placeFan(r.deck, r.deckSize, width, m_session.hasExtraCard);
+        placeFan(r.deck, r.deckSize, width, Card::deckPlaysExtraCard(r.deckSize));
         for (int slot = 0; slot < r.deckSize; ++slot) {
             if (taken[slot])
                 r.deck[slot].takeOffTable();
@@ -307,7 +314,7 @@ void ReadingEngine::startManualInput()
 void ReadingEngine::fanOutFreshDeck()
 {
     Reading &r = m_reading;
-    placeFan(r.deck, r.deckSize, m_screen.tableSize().width(), m_session.hasExtraCard);
+    placeFan(r.deck, r.deckSize, m_screen.tableSize().width(), Card::deckPlaysExtraCard(r.deckSize));
     dealFreshDeck(r.deck, r.deckSize, m_session.settings.useReversedCards, Random::instance());
 }
 
@@ -534,6 +541,15 @@ void ReadingEngine::tableClicked(int button, int x, int y)
         dealToNextPosition(slot);
 }
 
+bool ReadingEngine::allFaceUp() const
+{
+    for (int p = 0; p < m_reading.spread.positionCount(); ++p) {
+        if (!m_reading.positions[p].faceUp)
+            return false;
+    }
+    return true;
+}
+
 bool ReadingEngine::cardInSpread(int card) const
 {
     for (int p = 0; p < m_reading.spread.positionCount(); ++p) {
@@ -629,6 +645,9 @@ void ReadingEngine::openPosition(int position)
         if (!r.spread.positions[position].significator)
             r.cardTurned = true;
         m_screen.showPositionFace(position);
+        // Once the last card is turned, "click a card to turn it" no longer holds.
+        if (!r.manualInput && r.dealtCount >= r.spread.positionCount() && allFaceUp())
+            showPrompt(Prompt::AllFaceUp);
         return;
     }
     if (!r.manualInput && !r.spread.positions[position].significator)

@@ -83,7 +83,7 @@ private:
     using Step = ReadingScreen::Step;
 
     // What the prompt says, kept so that it can be said again in another language.
-    enum class Prompt { None, Position, ManualInput, SpreadCompleted, NextSignificator, ReadingOpened };
+    enum class Prompt { None, Position, ManualInput, SpreadCompleted, NextSignificator, ReadingOpened, AllFaceUp };
     void showPrompt(Prompt prompt, int position = 0);
     void showPositionCards();
     // What an opened file is checked against; the spread it names is read into spread.
@@ -108,6 +108,7 @@ private:
     void chooseCardFor(int position);
     void takeSignificatorsOutOfFan();
     bool cardInSpread(int card) const;
+    bool allFaceUp() const;
     int slotOfCard(int card) const;
 
     Session &m_session;

@@ -1,6 +1,8 @@
 #include "core/reading/ScriptScreen.h"
 #include "TestSupport.h"
 
+#include "core/cards/CardNumbers.h"
+
 #include "core/session/Session.h"
 #include "core/files/FileIO.h"
 #include "core/files/LineEnds.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -324,6 +328,103 @@ TEST(DeckSizeReconciled, ACourtSignificatorOfAMajorsReadingKeepsASlotOfItsOwn)
         saved.reading.positions[p].faceUp = true;
     EXPECT_EQ(opened.snapshot(), saved.snapshot());
     EXPECT_TRUE(opened.engine.savedReading(QString()) == bytes) << "saved again, the reading differs";
+}
+
+// Options changed while a reading is under way, at each of its stages, never
+// leave a saved reading that Open refuses, nor a fan that mixes two decks.
+TEST(DeckSizeReconciled, OptionsChangedDuringAReadingLeaveOneThatOpens)
+{
+    enum class Stage { Significators, Shuffle, Cut, Deal };
+    struct Change {
+        const char *name;
+        bool extraCardBefore;
+        std::function<void(Table &)> apply;
+    };
+    // As the deck dialog does: a reading that holds a card the new deck lacks keeps its deck.
+    auto chooseDeck = [](Table &t, bool hasExtraCard) {
+        if (!t.engine.readingFitsDeck(hasExtraCard))
+            return;
+        t.session.hasExtraCard = hasExtraCard;
+        t.engine.deckChanged();
+    };
+    const Change changes[] = {
+        {"deck without the 79th card", true, [&](Table &t) { chooseDeck(t, false); }},
+        {"deck with the 79th card", false, [&](Table &t) { chooseDeck(t, true); }},
+        {"major arcana only off",
+         true,
+         [](Table &t) { t.session.settings.majorArcanaOnly = !t.session.settings.majorArcanaOnly; }},
+        {"reversed cards on",
+         true,
+         [](Table &t) { t.session.settings.useReversedCards = !t.session.settings.useReversedCards; }},
+        {"language",
+         true,
+         [](Table &t) {
+             t.session.settings.language = QStringLiteral("Russian");
+             t.engine.refreshPrompt();
+         }},
+    };
+    for (const Change &change : changes) {
+        for (Stage stage : {Stage::Significators, Stage::Shuffle, Stage::Cut, Stage::Deal}) {
+            SCOPED_TRACE(std::string(change.name) + " at stage " + std::to_string(int(stage)));
+            Table t(true);
+            t.session.hasExtraCard = change.extraCardBefore;
+            t.session.settings.majorArcanaOnly = true;
+            t.reading.spreadName = QStringLiteral("Pair");
+            bool applied = false;
+            auto applyOnce = [&] {
+                if (!applied)
+                    change.apply(t);
+                applied = true;
+            };
+            t.screen.cardAnswers = {CardChoice {46, false}};
+            t.screen.onWait = [&] {
+                const ReadingPhase phase = t.reading.phase;
+                if (stage == Stage::Significators && phase == ReadingPhase::ChoosingSignificators)
+                    applyOnce();
+                if (phase == ReadingPhase::Shuffling && t.screen.shuffleFrames >= 2) {
+                    if (stage == Stage::Shuffle)
+                        applyOnce();
+                    t.engine.stopShuffle();
+                }
+            };
+            t.engine.startReading();
+            t.engine.shuffle();
+            if (stage == Stage::Cut)
+                applyOnce();
+            if (t.engine.buttons().cutShown)
+                t.engine.cutDeck();
+            t.screen.onWait = nullptr;
+            ASSERT_TRUE(t.reading.cardsOnTable());
+            if (stage == Stage::Deal)
+                applyOnce();
+            for (int slot = 3; t.reading.dealtCount < t.reading.spread.positionCount(); slot += 5) {
+                const DeckSlot &c = t.reading.deck[slot % t.reading.deckSize];
+                t.engine.tableClicked(ReadingEngine::LeftButton, c.left + 1, c.top + 1);
+            }
+            ASSERT_TRUE(t.engine.readingComplete());
+
+            // The fan holds the cards of one deck, each once.
+            QVector<int> cards = t.cardsInPlay();
+            EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
+            if (!Card::deckPlaysExtraCard(t.reading.deckSize)) {
+                EXPECT_FALSE(cards.contains(Card::ExtraCard));
+            }
+            for (int card : std::as_const(cards)) {
+                EXPECT_TRUE(card < Card::MajorArcanaCount || card == Card::ExtraCard
+                            || !Card::isMajorArcanaDeck(t.reading.deckSize))
+                    << card;
+            }
+
+            // Opened with the options as they are now.
+            Table opened(true);
+            opened.session.hasExtraCard = t.session.hasExtraCard;
+            opened.session.settings.majorArcanaOnly = t.session.settings.majorArcanaOnly;
+            opened.engine.openReading(t.engine.savedReading(QString()));
+            EXPECT_EQ(opened.screen.errors, 0) << opened.screen.messages.join(";").toStdString();
+            EXPECT_EQ(opened.screen.deckWarnings, 0);
+            EXPECT_TRUE(opened.reading.cardsOnTable());
+        }
+    }
 }
 
 TEST(DeckSizeReconciled, SeventyNineCardReadingNeedsTheDeck)

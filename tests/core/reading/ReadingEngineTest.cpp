@@ -132,6 +132,14 @@ TEST(Reading, DealsInOrderWithPrompts)
     const QString before = r.screen.prompts.last();
     r.engine.tableClicked(ReadingEngine::LeftButton, 5, 5);
     EXPECT_EQ(r.screen.prompts.last(), before);
+
+    // Turned one by one: the closing prompt holds until the last card lies face up.
+    for (int k = 0; k < 4; ++k) {
+        r.engine.openPosition(k);
+        EXPECT_EQ(r.screen.prompts.last(), "t65");
+    }
+    r.engine.openPosition(4);
+    EXPECT_EQ(r.screen.prompts.last(), InterfaceTexts::builtIn(Text::AllCardsFaceUp));
 }
 
 TEST(Reading, ClicksDuringTheCutAnimationWaitForIt)
@@ -383,7 +391,7 @@ const MouseCase mouseCases[] = {
          for (int p = 1; p < 4; ++p)
              EXPECT_TRUE(r.reading.positions[p].dealt && r.reading.positions[p].faceUp);
          EXPECT_FALSE(r.reading.autoDrawPending);
-         EXPECT_EQ(r.screen.prompts.last(), "t65");
+         EXPECT_EQ(r.screen.prompts.last(), InterfaceTexts::builtIn(Text::AllCardsFaceUp));
      }},
 };
 
