@@ -20,20 +20,14 @@ int deckSizeFor(bool majorArcanaOnly, bool hasExtraCard)
     return Card::MajorArcanaCount + (majorArcanaOnly ? 0 : Card::MinorArcanaCount) + (hasExtraCard ? 1 : 0);
 }
 
-int packTextCard(int card, bool strengthIsEleven)
-{
-    return cardAtDisplayPlace(card, strengthIsEleven);
-}
-
 QString explanationText(const DataFolders &folders, const QString &deckName, const QString &language, int card,
-                        bool reversed, bool strengthIsEleven)
+                        bool reversed)
 {
     QByteArray bytes = FileIO::readWholeFile(folders.deckText(deckName, card, reversed));
     if (bytes.isEmpty()) {
-        const int packCard = packTextCard(card, strengthIsEleven);
-        QString path = folders.packText(language, packCard, reversed);
+        QString path = folders.packText(language, card, reversed);
         if (!QFileInfo::exists(path))
-            path = folders.packText(QStringLiteral("English"), packCard, reversed);
+            path = folders.packText(QStringLiteral("English"), card, reversed);
         bytes = FileIO::readWholeFile(path);
     }
     return TextCodec::decode(bytes, language);

@@ -20,14 +20,10 @@ bool deckHasExtraCard(const DataFolders &folders, const QString &deckName);
 int deckSizeFor(bool majorArcanaOnly, bool hasExtraCard);
 
 // The deck's own text, else the language pack's, else English's; empty files
-// count as absent in the deck folder.
+// count as absent in the deck folder. A card is its number: the Strength
+// numbering changes its title and its place in the lists, never its picture or text.
 QString explanationText(const DataFolders &folders, const QString &deckName, const QString &language, int card,
-                        bool reversed, bool strengthIsEleven);
-
-// The packs' explanations are written for Strength as VIII: while Strength is
-// XI, cards 8 and 11 take each other's pack text. A deck's own texts follow the
-// deck's numbering.
-int packTextCard(int card, bool strengthIsEleven);
+                        bool reversed);
 
 // Fills titles (79 entries) from the text of a Cards.lng. Titles the text does
 // not reach keep what they held.

@@ -1,6 +1,5 @@
 #include "core/cards/CardText.h"
 
-#include "core/cards/CardCatalogue.h"
 #include "core/files/DataFolders.h"
 #include "core/files/FileIO.h"
 #include "core/files/LineEnds.h"
@@ -20,12 +19,12 @@ QByteArray textForFile(const QString &edited)
 }
 
 bool saveCardText(const DataFolders &folders, const QString &deckName, const QString &language, int card,
-                  bool reversed, bool strengthIsEleven, const QString &text, bool withDeck, bool asDefault)
+                  bool reversed, const QString &text, bool withDeck, bool asDefault)
 {
     bool ok = true;
     const QByteArray bytes = textForFile(text);
     if (asDefault) {
-        const QString path = folders.writablePackText(language, CardCatalogue::packTextCard(card, strengthIsEleven), reversed);
+        const QString path = folders.writablePackText(language, card, reversed);
         ok &= QDir().mkpath(QFileInfo(path).path()) && FileIO::writeWholeFile(path, bytes);
     }
     if (withDeck) {

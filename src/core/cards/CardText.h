@@ -15,4 +15,4 @@ QByteArray textForFile(const QString &edited);
 // pack (its Texts folder made when missing; never another language's pack)
 // and/or the deck's own. False when a write failed; nothing is half-written.
 bool saveCardText(const DataFolders &folders, const QString &deckName, const QString &language, int card,
-                  bool reversed, bool strengthIsEleven, const QString &text, bool withDeck, bool asDefault);
+                  bool reversed, const QString &text, bool withDeck, bool asDefault);

@@ -61,7 +61,7 @@ ReadingReport buildReport(const Session &session, const Reading &reading, const 
         p.reversed = state.reversed;
         p.cardTitle = session.cardTitles.value(state.card);
         p.explanation = CardCatalogue::explanationText(session.folders, s.deckName, s.language, state.card,
-                                                       state.reversed, s.strengthIsEleven);
+                                                       state.reversed);
         p.pictureFile = FileIO::readWholeFile(session.folders.cardPicture(s.deckName, state.card));
         report.positions.append(p);
         laidOut.append(QPoint(sp.x, sp.y));

@@ -63,8 +63,7 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
                                    sizes.explanation.height());
     m_explanationEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_loaded = textForEditing(
-        CardCatalogue::explanationText(session.folders, st.deckName, st.language, request.card, request.reversed,
-                                       st.strengthIsEleven));
+        CardCatalogue::explanationText(session.folders, st.deckName, st.language, request.card, request.reversed));
     m_explanationEdit->setPlainText(m_loaded);
 
     m_closeButton = new QPushButton(t.caption(Text::Close), this);
@@ -91,7 +90,7 @@ bool CardViewDialog::save()
     m_session.saveAsDefaultMeaning = where.asDefaultMeaning();
     const QString text = m_explanationEdit->toPlainText();
     const bool ok = saveCardText(m_session.folders, m_session.settings.deckName, m_session.settings.language,
-                                 m_request.card, m_request.reversed, m_session.settings.strengthIsEleven, text,
+                                 m_request.card, m_request.reversed, text,
                                  m_session.saveWithCurrentDeck,
                                  m_session.saveAsDefaultMeaning);
     if (!ok) {

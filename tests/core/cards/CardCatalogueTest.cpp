@@ -216,38 +216,35 @@ TEST(Explanation, DeckFirstThenLanguageThenEnglish)
     base.write("Langs/English/Texts/6.txt", "english upright");
     base.write("Langs/L/Texts/7.txt", "");
     base.write("Langs/English/Texts/7.txt", "english seven");
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, false, false), "deck upright");
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, true, false), "language reversed");
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 6, false, false), "english upright");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, false), "deck upright");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 5, true), "language reversed");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 6, false), "english upright");
     // An existing language file is taken even when empty; English is only for a missing one.
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 7, false, false), "");
-    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 9, false, false), "");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 7, false), "");
+    EXPECT_EQ(explanationText(DataFolders(base.path()), "D", "L", 9, false), "");
 }
 
-TEST(Explanation, WhileStrengthIsElevenThePackTextsOf8And11AreExchanged)
+TEST(Explanation, StrengthNumberedElevenKeepsTitlePictureAndTextOnOneCard)
 {
+    // Cards.lng lists each of 8 and 11 twice, Strength XI first.
     TempBase base;
+    QByteArray cards;
+    for (int i = 0; i < 96; ++i)
+        cards += "t" + QByteArray::number(i) + "\r\n";
+    cards.replace("t8\r\nt9\r\n", "XI. Strength\r\nVIII. Strength\r\n");
+    cards.replace("t12\r\nt13\r\n", "VIII. Justice\r\nXI. Justice\r\n");
+    base.write("Langs/English/Cards.lng", cards);
     base.write("Langs/English/Texts/8.txt", "strength");
     base.write("Langs/English/Texts/11.txt", "justice");
-    base.write("Pics/D/11r.txt", "deck eleven reversed");
-    base.write("Langs/English/Texts/11r.txt", "justice reversed");
     const DataFolders folders(base.path());
-    const struct {
-        int card;
-        bool reversed;
-        bool strengthIsEleven;
-        const char *text;
-    } cases[] = {
-        {8, false, false, "strength"},
-        {11, false, false, "justice"},
-        {8, false, true, "justice"},
-        {11, false, true, "strength"},
-        {11, true, true, "deck eleven reversed"}, // the deck's own text is not exchanged
-        {8, true, true, "justice reversed"},      // while card 8 takes the pack's 11r
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(explanationText(folders, "D", "English", c.card, c.reversed, c.strengthIsEleven), c.text)
-            << c.card << c.reversed << c.strengthIsEleven;
+    for (bool eleven : {false, true}) {
+        QStringList titles(79, QString());
+        setTitles(titles, folders, "English", false, eleven, false, QString());
+        EXPECT_EQ(titles[Card::Strength], eleven ? "XI. Strength" : "VIII. Strength");
+        EXPECT_EQ(titles[Card::Justice], eleven ? "VIII. Justice" : "XI. Justice");
+    }
+    EXPECT_EQ(explanationText(folders, "D", "English", Card::Strength, false), "strength");
+    EXPECT_EQ(explanationText(folders, "D", "English", Card::Justice, false), "justice");
 }
 
 TEST(DisplayOrder, StrengthAndJusticeExchangePlaces)
@@ -280,6 +277,31 @@ TEST(ShippedData, DecksAreCompleteAndDecode)
         }
         EXPECT_EQ(faces.size(), cards) << deck;
         EXPECT_EQ(deckHasExtraCard(DataFolders(QString::fromUtf8(base)), deck), cards == 79);
+    }
+}
+
+// Cards 8 and 11 of both packs: Strength and Justice under either numbering.
+TEST(ShippedData, StrengthAndJusticeTitlesNameTheirOwnCards)
+{
+    const QByteArray base = qgetenv("SORVEL_SHIPPED_BASE");
+    if (base.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const DataFolders folders(QString::fromUtf8(base));
+    const struct {
+        const char *language;
+        const char *strength[2]; // VIII, XI
+        const char *justice[2];
+    } packs[] = {
+        {"English", {"VIII. Strength", "XI. Strength"}, {"XI. Justice", "VIII. Justice"}},
+        {"Russian", {"VIII. Сила", "XI. Сила"}, {"XI. Справедливость", "VIII. Справедливость"}},
+    };
+    for (const auto &pack : packs) {
+        for (bool eleven : {false, true}) {
+            QStringList titles(79, QString());
+            setTitles(titles, folders, pack.language, false, eleven, false, QString());
+            EXPECT_EQ(titles[Card::Strength], QString::fromUtf8(pack.strength[eleven])) << pack.language;
+            EXPECT_EQ(titles[Card::Justice], QString::fromUtf8(pack.justice[eleven])) << pack.language;
+        }
     }
 }
 

@@ -97,12 +97,12 @@ TEST(DataFolderLayers, EveryWriteLandsInTheUsersFolder)
     EXPECT_TRUE(QFileInfo(l.user.path() + "/Sorvel/Temp").isDir());
 
     // An explanation edited for a shipped deck and as the default meaning.
-    EXPECT_TRUE(saveCardText(l.folders, "Velmora", "English", 0, false, false, "edited", true, true));
+    EXPECT_TRUE(saveCardText(l.folders, "Velmora", "English", 0, false, "edited", true, true));
     EXPECT_EQ(contents(l.user.path() + "/Sorvel/Pics/Velmora/0.txt"), "edited");
     EXPECT_EQ(contents(l.user.path() + "/Sorvel/Langs/English/Texts/0.txt"), "edited");
     EXPECT_EQ(contents(l.folders.deckText("Velmora", 0, false)), "edited");
     // A deck in no layer gets no folder.
-    EXPECT_FALSE(saveCardText(l.folders, "Gone", "English", 0, false, false, "x", true, false));
+    EXPECT_FALSE(saveCardText(l.folders, "Gone", "English", 0, false, "x", true, false));
     EXPECT_FALSE(QFileInfo::exists(l.user.path() + "/Sorvel/Pics/Gone"));
 
     // A shipped spread is edited as the user's copy.

@@ -265,7 +265,7 @@ TEST(ShippedData, EveryCardHasItsTwoExplanationsInEachPack)
     for (const char *language : {"English", "Russian"}) {
         for (bool reversed : {false, true}) {
             const QString text =
-                CardCatalogue::explanationText(folders, "Amberlune", language, Card::ExtraCard, reversed, false);
+                CardCatalogue::explanationText(folders, "Amberlune", language, Card::ExtraCard, reversed);
             EXPECT_GT(text.size(), 200);
             EXPECT_EQ(text.contains(QString::fromUtf8("Фонар")), QByteArray(language) == "Russian");
         }
