@@ -35,12 +35,20 @@ std::optional<qint32> parseInt(const QByteArray &field)
 
 } // namespace
 
-std::optional<Spread> parse(const QByteArray &stored, const QString &language)
+namespace {
+
+// The positions read up to the first damage, and whether there was any.
+struct Parsed {
+    Spread readable;
+    bool damaged = true;
+};
+
+Parsed parseStored(const QByteArray &stored, const QString &language)
 {
+    Parsed parsed;
     // A NUL byte is never written; such a file is no spread of ours.
     if (stored.size() > MaxFileSize || stored.contains('\0'))
-        return std::nullopt;
-
+        return parsed;
     // Lines end in CR LF; a last line without CR is not read.
     CrLines<QByteArray> reader(invertStoredBytes(stored));
     QList<QByteArray> lines;
@@ -48,57 +56,78 @@ std::optional<Spread> parse(const QByteArray &stored, const QString &language)
     while (lines.size() <= Spread::MaxPositions && reader.next(line))
         lines.append(line);
     if (lines.isEmpty() || lines.first().size() < FillerSize)
-        return std::nullopt;
+        return parsed;
     const auto count = parseInt(lines.first().mid(FillerSize));
-    if (!count || *count < 0 || *count > Spread::MaxPositions || lines.size() - 1 < *count)
-        return std::nullopt;
-
-    Spread spread;
+    if (!count || *count < 0 || *count > Spread::MaxPositions)
+        return parsed;
+    bool damaged = false;
     QList<QByteArray> meanings;
     for (qsizetype k = 0; k + 1 < lines.size() && k < Spread::MaxPositions; ++k) {
         const QByteArray &text = lines.at(k + 1);
-        if (text.size() < FillerSize)
-            return std::nullopt;
         const QByteArray rest = text.mid(FillerSize);
         const qsizetype comma1 = rest.indexOf(',');
-        if (comma1 < 0)
-            return std::nullopt;
+        const qsizetype comma2 = comma1 < 0 ? -1 : rest.indexOf(',', comma1 + 1);
+        if (text.size() < FillerSize || comma2 < 0) {
+            damaged = true;
+            break;
+        }
         QByteArray xField = rest.left(comma1);
         const bool significator = xField.startsWith('S');
         if (significator)
             xField.remove(0, 1);
-        const qsizetype comma2 = rest.indexOf(',', comma1 + 1);
-        if (comma2 < 0)
-            return std::nullopt;
         const auto x = parseInt(xField);
         const auto y = parseInt(rest.mid(comma1 + 1, comma2 - comma1 - 1));
-        if (!x || !y || std::abs(qint64(*x)) > MaxCoordinate || std::abs(qint64(*y)) > MaxCoordinate)
-            return std::nullopt;
+        if (!x || !y || std::abs(qint64(*x)) > MaxCoordinate || std::abs(qint64(*y)) > MaxCoordinate) {
+            damaged = true;
+            break;
+        }
         // Lines past the count are checked like the others but play no part.
         if (k >= *count)
             continue;
-        spread.positions.append({*x, *y, QString(), significator});
+        parsed.readable.positions.append({*x, *y, QString(), significator});
         meanings.append(rest.mid(comma2 + 1));
     }
     // One code page for the whole file, decided from all its meanings.
     const QByteArray codePage = TextCodec::detectCodePage(meanings.join('\n'), language);
     for (qsizetype k = 0; k < meanings.size(); ++k)
-        spread.positions[k].meaning = TextCodec::decodeWith(codePage, meanings[k]);
-    return spread;
+        parsed.readable.positions[k].meaning = TextCodec::decodeWith(codePage, meanings[k]);
+    parsed.damaged = damaged || lines.size() - 1 < *count;
+    return parsed;
 }
 
-LoadResult load(const QString &path, const QString &language, Spread &into)
+} // namespace
+
+std::optional<Spread> parse(const QByteArray &stored, const QString &language)
+{
+    Parsed parsed = parseStored(stored, language);
+    if (parsed.damaged)
+        return std::nullopt;
+    return std::move(parsed.readable);
+}
+
+Spread readablePart(const QByteArray &stored, const QString &language)
+{
+    return parseStored(stored, language).readable;
+}
+
+LoadResult load(const QString &path, const QString &language, Spread &into, Spread *readable)
 {
     if (!QFileInfo::exists(path))
         return LoadResult::Missing;
     // A FIFO or a folder is no spread, and is never opened: it could block.
     const auto bytes = FileIO::readRegularFile(path, MaxFileSize);
-    if (!bytes)
+    if (!bytes) {
+        if (readable)
+            *readable = Spread();
         return LoadResult::Damaged;
-    auto spread = parse(*bytes, language);
-    if (!spread)
+    }
+    Parsed parsed = parseStored(*bytes, language);
+    if (parsed.damaged) {
+        if (readable)
+            *readable = std::move(parsed.readable);
         return LoadResult::Damaged;
-    into = std::move(*spread);
+    }
+    into = std::move(parsed.readable);
     return LoadResult::Ok;
 }
 

@@ -24,9 +24,13 @@ enum class LoadResult { Ok, Missing, Damaged };
 
 // Parses the bytes of a stored spread, all or nothing: nothing when damaged.
 std::optional<Spread> parse(const QByteArray &stored, const QString &language);
+// The positions of a damaged spread that come before the damage: what an
+// editor can still show of it.
+Spread readablePart(const QByteArray &stored, const QString &language);
 
-// Reads a spread file. A damaged or missing file leaves `into` as it was.
-LoadResult load(const QString &path, const QString &language, Spread &into);
+// Reads a spread file. A damaged or missing file leaves `into` as it was; of a
+// damaged one, readable (when given) gets what comes before the damage.
+LoadResult load(const QString &path, const QString &language, Spread &into, Spread *readable = nullptr);
 
 // The stored bytes. Coordinates laid out on a wide table are scaled back first.
 // The meanings share one code page (see TextCodec).

@@ -10,7 +10,6 @@
 #include "gui/spreads/SpreadEditorDialog.h"
 #include "gui/spreads/SpreadSelectionDialog.h"
 
-#include <QFileInfo>
 #include <QWidget>
 
 SpreadCommands::SpreadCommands(TableHost &table, CommandActions &actions, QObject *parent)
@@ -105,11 +104,14 @@ void SpreadCommands::editSpread()
     if (dialog.exec() != QDialog::Accepted || dialog.chosenSpread().isEmpty())
         return;
     const SpreadEditorPlugin::Call call = spreadEditorCall(dialog.chosenSpread());
-    const SpreadEditorPlugin plugin(m_spreadEditorPath);
-    // Without the plugin the built-in editor moves positions and edits meanings.
-    if (!QFileInfo(m_spreadEditorPath).isFile()) {
+    // Without a usable plugin the built-in editor moves positions and edits meanings.
+    auto builtInEditor = [&] {
         SpreadEditorDialog editor(call.folders, call.texts, call.setup, parent);
         editor.exec();
+    };
+    const SpreadEditorPlugin plugin(m_spreadEditorPath);
+    if (!plugin.usable()) {
+        builtInEditor();
         return;
     }
     // The plugin knows only the user's folder: a shipped spread is copied there first.
@@ -119,5 +121,5 @@ void SpreadCommands::editSpread()
         return;
     }
     if (plugin.edit(call) == SpreadEditorPlugin::Outcome::NotInstalled)
-        UserMessages::show(parent, session.texts.at(Text::SpreadEditorMissing));
+        builtInEditor();
 }

@@ -5,6 +5,7 @@
 #include "core/spreads/SpreadFile.h"
 #include "core/spreads/SpreadLayout.h"
 #include "gui/common/ChoiceList.h"
+#include "gui/common/Ink.h"
 #include "gui/common/UserMessages.h"
 
 #include <QCheckBox>
@@ -53,10 +54,12 @@ void EditorCard::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_ground);
-    // The active position's outline is colour 170: dark red.
-    p.setPen(m_active ? QColor(170, 0, 0) : QColor(Qt::black));
+    const QColor ink = inkOn(m_ground);
+    // The active position's outline is red: dark on a light table, light on a dark one.
+    const QColor active = ink == QColor(Qt::black) ? QColor(170, 0, 0) : QColor(255, 120, 120);
+    p.setPen(m_active ? active : ink);
     p.drawRect(0, 0, width() - 1, height() - 1);
-    p.setPen(Qt::black);
+    p.setPen(ink);
     p.drawText(5, 5 + p.fontMetrics().ascent(), m_label);
 }
 
@@ -201,8 +204,12 @@ SpreadEditorDialog::SpreadEditorDialog(const DataFolders &folders, const SpreadE
 
     if (!setup.creating) {
         // The positions appear where the table would show them.
-        if (SpreadFile::load(spreadPath(), setup.language, m_spread) != SpreadFile::LoadResult::Ok)
+        // Of a damaged file the positions before the damage are shown, after the message.
+        Spread readable;
+        if (SpreadFile::load(spreadPath(), setup.language, m_spread, &readable) != SpreadFile::LoadResult::Ok) {
             UserMessages::showError(this, texts.spreadUnreadable, spreadPath());
+            m_spread = readable;
+        }
         SpreadLayout::layOut(m_spread, tableWidth);
     }
     rebuildCards();
@@ -278,10 +285,14 @@ void SpreadEditorDialog::cardMoved(int tag, QPoint topLeft)
         return;
     if (m_snapBox && m_snapBox->isChecked())
         topLeft = SpreadEditing::snapped(topLeft);
+    // Past the left or top edge a card could not be reached again with the mouse.
+    topLeft = QPoint(std::max(0, topLeft.x()), std::max(0, topLeft.y()));
     // Only the card moves: Qt repaints what it uncovered and where it went.
     m_cards[tag]->move(topLeft);
     m_spread.positions[tag].x = topLeft.x();
     m_spread.positions[tag].y = topLeft.y();
+    // The scroll range follows, so a card dragged past the right or bottom edge can be scrolled to.
+    updateArea();
 }
 
 void SpreadEditorDialog::nudge(int dx, int dy)
@@ -289,7 +300,6 @@ void SpreadEditorDialog::nudge(int dx, int dy)
     if (m_active < 0 || m_active >= m_cards.size())
         return;
     cardMoved(m_active, m_cards[m_active]->pos() + QPoint(dx, dy));
-    updateArea();
 }
 
 void SpreadEditorDialog::updateArea()

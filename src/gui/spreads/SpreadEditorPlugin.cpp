@@ -23,6 +23,18 @@ QString SpreadEditorPlugin::defaultPath()
     return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 
+bool SpreadEditorPlugin::usable() const
+{
+    if (!QFileInfo(m_path).isFile())
+        return false;
+    QLibrary library(m_path);
+    if (!library.load())
+        return false;
+    const bool edits = library.resolve("EditSprA") || library.resolve("EditSpr");
+    library.unload();
+    return edits;
+}
+
 SpreadEditorPlugin::Outcome SpreadEditorPlugin::create(const Call &call) const
 {
     return run(call, "CreateNewSprA", "CreateNewSpr");

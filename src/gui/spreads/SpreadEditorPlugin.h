@@ -27,6 +27,8 @@ public:
         SpreadEditorSetup setup;
         QWidget *mainWindow = nullptr;
     };
+    // The library loads and exports a form of Edit.
+    bool usable() const;
     Outcome create(const Call &call) const;
     Outcome edit(const Call &call) const;
 

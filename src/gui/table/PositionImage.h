@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/Ink.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -54,9 +56,9 @@ protected:
             p.drawImage(rect(), m_picture);
             return;
         }
-        // The blank card: the table colour, a black outline, the position's label.
+        // The blank card: the table colour, an outline and the position's label in its ink.
         p.fillRect(rect(), m_ground);
-        p.setPen(Qt::black);
+        p.setPen(inkOn(m_ground));
         p.drawRect(0, 0, width() - 1, height() - 1);
         p.drawText(5, 5 + p.fontMetrics().ascent(), m_label);
     }

@@ -247,7 +247,8 @@ void TableWindow::updateStatusLabel()
     m_statusLabel->setText(m_session.settings.majorArcanaOnly ? m_session.texts.at(Text::MajorArcanaOnlyIndicator)
                                                               : QString());
     // The left column's words stay readable on a light table.
-    const QString words = tableColour().lightnessF() > 0.6 ? QStringLiteral("black") : QStringLiteral("white");
+    const QString words =
+        inkOn(tableColour()) == QColor(Qt::black) ? QStringLiteral("black") : QStringLiteral("white");
     for (QLabel *l : {m_spreadNameLabel, m_promptLabel})
         l->setStyleSheet(QStringLiteral("color: %1;").arg(words));
     QPalette area = m_spreadView->palette();

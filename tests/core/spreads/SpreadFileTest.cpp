@@ -105,6 +105,7 @@ TEST(SpreadFormat, WideTableStoresScreenValuesDividedBy13)
 struct DamagedCase {
     const char *name;
     QByteArray bytes;
+    int readable; // positions before the damage, which an editor still shows
 };
 
 class DamagedSpread : public ::testing::TestWithParam<DamagedCase> {};
@@ -120,28 +121,37 @@ TEST_P(DamagedSpread, IsRefusedAndChangesNothing)
     EXPECT_EQ(spread.positionCount(), 2);
     EXPECT_EQ(spread.positions[0].x, 11);
     EXPECT_EQ(spread.positions[0].meaning, "kept");
+
+    Spread readable = spreadOf({{5, 5, "old"}});
+    SpreadFile::load(DataFolders(base.path()).spreadFile("Damaged"), "English", spread, &readable);
+    EXPECT_EQ(readable.positionCount(), GetParam().readable);
+    EXPECT_EQ(SpreadFile::readablePart(GetParam().bytes, "English").positionCount(), GetParam().readable);
+    if (GetParam().readable > 0) {
+        EXPECT_EQ(readable.positions[0].meaning, "a");
+    }
 }
 
 const DamagedCase damagedCases[] = {
-    {"empty", QByteArray()},
-    {"count_not_a_number", stored({"two", "1,1,a"})},
-    {"count_above_79", stored({"80"})},
-    {"negative_count", stored({"-1"})},
-    {"fewer_lines_than_count", stored({"3", "1,1,a", "2,2,b"})},
-    {"missing_comma", stored({"1", "10 20 a"})},
-    {"missing_second_comma", stored({"1", "10,20"})},
-    {"lower_case_s", stored({"1", "s10,20,a"})},
-    {"x_not_a_number", stored({"1", "1O,20,a"})},
-    {"y_empty", stored({"1", "10,,a"})},
-    {"x_overflows", stored({"1", "99999999999,20,a"})},
-    {"short_filler", invertStoredBytes("\x01\x02" "1\r\n")},
-    {"nul_byte", stored({"1", QByteArray("10,20,a\0b", 9)})},
-    {"last_line_without_cr", invertStoredBytes(filler() + "1\r\n" + filler() + "10,20,a")},
-    {"bad_line_past_the_count", stored({"1", "10,20,a", "x,y,z"})},
-    {"huge", QByteArray(SpreadFile::MaxFileSize + 1, 'a')},
-    {"x_past_a_million", stored({"1", "1000001,0,a"})},
-    {"y_past_minus_a_million", stored({"1", "0,-1000001,a"})},
-    {"x_at_the_edge_of_int", stored({"1", "2147483647,0,a"})},
+    {"empty", QByteArray(), 0},
+    {"count_not_a_number", stored({"two", "1,1,a"}), 0},
+    {"count_above_79", stored({"80"}), 0},
+    {"negative_count", stored({"-1"}), 0},
+    {"fewer_lines_than_count", stored({"3", "1,1,a", "2,2,b"}), 2},
+    {"missing_comma", stored({"1", "10 20 a"}), 0},
+    {"missing_second_comma", stored({"1", "10,20"}), 0},
+    {"lower_case_s", stored({"1", "s10,20,a"}), 0},
+    {"x_not_a_number", stored({"1", "1O,20,a"}), 0},
+    {"y_empty", stored({"1", "10,,a"}), 0},
+    {"x_overflows", stored({"1", "99999999999,20,a"}), 0},
+    {"short_filler", invertStoredBytes("\x01\x02" "1\r\n"), 0},
+    {"nul_byte", stored({"1", QByteArray("10,20,a\0b", 9)}), 0},
+    {"last_line_without_cr", invertStoredBytes(filler() + "1\r\n" + filler() + "10,20,a"), 0},
+    {"bad_line_past_the_count", stored({"1", "10,20,a", "x,y,z"}), 1},
+    {"huge", QByteArray(SpreadFile::MaxFileSize + 1, 'a'), 0},
+    {"x_past_a_million", stored({"1", "1000001,0,a"}), 0},
+    {"y_past_minus_a_million", stored({"1", "0,-1000001,a"}), 0},
+    {"x_at_the_edge_of_int", stored({"1", "2147483647,0,a"}), 0},
+    {"a_later_line_damaged", stored({"3", "1,1,a", "x,2,b", "3,3,c"}), 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSpread, ::testing::ValuesIn(damagedCases),

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "core/files/DataFolders.h"
+#include "core/files/FileIO.h"
 #include "core/spreads/SpreadEditorApi.h"
 #include "core/spreads/SpreadFile.h"
 #include "gui/common/UserMessages.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +162,65 @@ TEST(BuiltInSpreadEditor, ArrowKeysNudgeTheActivePosition)
     QTest::keyClick(editor.saveButton(), Qt::Key_Right);
     QTest::keyClick(editor.saveButton(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(editor.cards()[0]->pos(), start + QPoint(1, 10));
+}
+
+TEST(BuiltInSpreadEditor, TheScrollRangeFollowsEveryMoveAndNoCardLeavesItsReach)
+{
+    TempBase base;
+    writeSpread(base, "One", {"a"});
+    SpreadEditorSetup setup;
+    setup.spreadName = "One";
+    setup.viewSize = QSize(600, 400);
+    SpreadEditorDialog editor(DataFolders(base.path()), englishTexts(), setup);
+    editor.show();
+    QWidget *card = editor.cards()[0];
+    QWidget *area = editor.view()->widget();
+    // Past the right and bottom edges: the area grows with the drag, not at the next key.
+    drag(card, QPoint(900, 700));
+    EXPECT_GE(area->width(), card->geometry().right() + 1);
+    EXPECT_GE(area->height(), card->geometry().bottom() + 1);
+    EXPECT_GT(editor.view()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(editor.view()->verticalScrollBar()->maximum(), 0);
+    // Past the left and top edges: the card stops at the edge, where the mouse can take it again.
+    drag(card, QPoint(-5000, -5000));
+    EXPECT_EQ(card->pos(), QPoint(0, 0));
+    EXPECT_EQ(editor.spread().positions[0].x, 0);
+    EXPECT_EQ(editor.spread().positions[0].y, 0);
+}
+
+TEST(BuiltInSpreadEditor, ADamagedSpreadOpensWithWhatCameBeforeTheDamage)
+{
+    TempBase base;
+    writeSpread(base, "Broken", {"a", "b", "c"});
+    // The last line loses its line end: the file is damaged after two positions.
+    QByteArray bytes = FileIO::readWholeFile(base.file("Spreads/Broken.spread"));
+    bytes.chop(2);
+    base.write("Spreads/Broken.spread", bytes);
+    SpreadEditorSetup setup;
+    setup.spreadName = "Broken";
+    SpreadEditorTexts texts = englishTexts();
+    texts.spreadUnreadable = "unreadable";
+    QStringList errors;
+    UserMessages::setErrorHook([&errors](const QString &text, const QString &) { errors << text; });
+    SpreadEditorDialog editor(DataFolders(base.path()), texts, setup);
+    UserMessages::setErrorHook({});
+    EXPECT_EQ(errors, QStringList {"unreadable"});
+    ASSERT_EQ(editor.cards().size(), 2);
+    EXPECT_EQ(editor.spread().positions[1].meaning, "b");
+}
+
+TEST(BuiltInSpreadEditor, PositionsStayVisibleOnAnyTableColour)
+{
+    for (const QColor ground : {QColor(10, 10, 40), QColor(240, 240, 200)}) {
+        for (bool active : {false, true}) {
+            EditorCard card(0, nullptr);
+            card.resize(60, 100);
+            card.setLook(QStringLiteral("1"), ground, active);
+            const QColor outline = card.grab().toImage().pixelColor(0, 50);
+            EXPECT_GT(std::abs(outline.lightnessF() - ground.lightnessF()), 0.25)
+                << ground.name().toStdString() << active;
+        }
+    }
 }
 
 // Clicks later, from the event loop: a click that opens a modal window must not
@@ -313,6 +374,38 @@ TEST(SpreadEditorPlugin, AnOlderPluginGetsTheRecordWithoutTexts)
     EXPECT_TRUE(said.contains("creating=1 wide=1")) << said.toStdString();
     EXPECT_TRUE(said.contains("window=1"));
     EXPECT_TRUE(t.window->session().spreadNames.contains("Made by an old plugin"));
+}
+
+TEST(SpreadEditorPlugin, EditFallsBackToTheBuiltInEditorWhenThePluginIsUnusable)
+{
+    TempBase other;
+    other.write("not-a-library.so", "this is no shared library");
+    for (const QString &plugin : {buildFile("tests/libNoFormsPlugin.so"), other.file("not-a-library.so")}) {
+        PluginTable t(plugin);
+        bool builtInShown = false;
+        QStringList said;
+        UserMessages::setShowHook([&said](const QString &text) { said << text; });
+        ModalScript script;
+        script.step = [&](QWidget *modal) {
+            if (auto *choose = qobject_cast<SpreadSelectionDialog *>(modal)) {
+                QListWidget *list = choose->spreadList();
+                list->setCurrentItem(list->findItems("Three", Qt::MatchExactly).first(),
+                                     QItemSelectionModel::ClearAndSelect);
+                QTimer::singleShot(0, choose->okButton(), &QPushButton::click);
+                return true;
+            }
+            if (auto *editor = qobject_cast<SpreadEditorDialog *>(modal)) {
+                builtInShown = editor->cards().size() == 3 && !editor->nameEdit();
+                QTimer::singleShot(0, editor, &QDialog::reject);
+                return true;
+            }
+            return false;
+        };
+        t.window->spreads().editSpread();
+        UserMessages::setShowHook({});
+        EXPECT_TRUE(builtInShown) << plugin.toStdString();
+        EXPECT_TRUE(said.isEmpty()) << said.join(";").toStdString();
+    }
 }
 
 TEST(SpreadEditorPlugin, NoUsablePluginSaysTheEditorIsNotInstalled)

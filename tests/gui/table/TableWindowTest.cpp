@@ -2,6 +2,7 @@
 
 #include "gui/table/TableWindow.h"
 #include "gui/files/CommentsDialog.h"
+#include "gui/table/PositionImage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,6 +111,19 @@ TEST(MainWindow, StatusLabelColourFollowsTheTable)
     EXPECT_EQ(blue.window->statusLabel()->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
     Table green;
     EXPECT_EQ(green.window->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
+}
+
+// A blank position's outline and label stand out from any table colour.
+TEST(MainWindow, BlankPositionsStayVisibleOnAnyTableColour)
+{
+    for (const QColor ground : {QColor(10, 10, 40), QColor(0x11, 0x55, 0x11), QColor(240, 240, 200)}) {
+        PositionImage image(0, nullptr);
+        image.resize(60, 100);
+        image.setBlank(QStringLiteral("12"), ground);
+        const QImage shown = image.grab().toImage();
+        const QColor outline = shown.pixelColor(0, 50);
+        EXPECT_GT(std::abs(outline.lightnessF() - ground.lightnessF()), 0.4) << ground.name().toStdString();
+    }
 }
 
 TEST(MainWindow, MajorArcanaOnlyFlipsItsCheck)
