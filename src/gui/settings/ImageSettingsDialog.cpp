@@ -1,5 +1,6 @@
 #include "gui/settings/ImageSettingsDialog.h"
 
+#include "core/settings/UsableValues.h"
 #include "gui/common/BottomButtons.h"
 #include "core/i18n/InterfaceTexts.h"
 #include "gui/common/ChoiceList.h"
@@ -76,7 +77,10 @@ ImageSettingsDialog::ImageSettingsDialog(Settings &settings, const InterfaceText
     m_preview->setProperty("typedSize", QSize(settings.cardPictureWidth, settings.cardPictureHeight));
 
     m_textField = new ResizablePanel(texts.caption(Text::TextField), this);
-    m_textField->resize(std::max(0, settings.explanationWidth), std::max(0, settings.explanationHeight));
+    // Never so small that its edges cannot be grabbed again.
+    m_textField->setMinimumDragSize(MinimumExplanation);
+    m_textField->resize(std::max(MinimumExplanation.width(), settings.explanationWidth),
+                        std::max(MinimumExplanation.height(), settings.explanationHeight));
     m_doNotReverse = new QCheckBox(texts.caption(Text::DoNotReverse), this);
     m_doNotReverse->setChecked(settings.keepReversedUpright);
     m_doNotEnlarge = new QCheckBox(texts.caption(Text::DoNotEnlarge), this);
@@ -90,6 +94,8 @@ ImageSettingsDialog::ImageSettingsDialog(Settings &settings, const InterfaceText
     connect(m_saveButton, &QPushButton::clicked, this, &ImageSettingsDialog::save);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_textField, &ResizablePanel::resized, this, &ImageSettingsDialog::placeTextField);
+    // A drag sets the panel's geometry from where it was pressed: it is anchored again after every move.
+    connect(m_textField, &ResizablePanel::dragged, this, &ImageSettingsDialog::placeTextField);
 
     setMinimumSize(300, 240);
     resize(std::max(300, settings.cardViewWidth), std::max(240, settings.cardViewHeight));

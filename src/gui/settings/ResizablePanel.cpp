@@ -81,6 +81,7 @@ void ResizablePanel::mouseMoveEvent(QMouseEvent *event)
     if (bottom)
         g.setBottom(std::max(g.bottom() + d.y(), g.top() - 1 + m_minimum.height()));
     setGeometry(g);
+    emit dragged();
 }
 
 void ResizablePanel::mouseReleaseEvent(QMouseEvent *)

@@ -18,6 +18,8 @@ public:
 signals:
     // After each change of size.
     void resized(QSize size);
+    // After each mouse move of a drag, whether or not the size changed.
+    void dragged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

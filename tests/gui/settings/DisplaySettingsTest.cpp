@@ -2,6 +2,7 @@
 #include "gui/TableFixture.h"
 
 #include "core/i18n/InterfaceTexts.h"
+#include "core/settings/UsableValues.h"
 #include "gui/cards/CardViewDialog.h"
 #include "gui/common/UserMessages.h"
 #include "gui/settings/ImageSettingsDialog.h"
@@ -60,6 +61,46 @@ TEST(ResizablePanel, EdgesAndCornersResizeItNeverBelowItsMinimum)
                       Qt::NoButton, {});
     QApplication::sendEvent(panel, &hover);
     EXPECT_EQ(panel->cursor().shape(), Qt::SizeHorCursor);
+}
+
+// A drag of several mouse moves, each from where the button was pressed.
+void dragThrough(QWidget *w, QPoint from, const QList<QPoint> &offsets)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    const QPoint pressedAt = w->mapToGlobal(from);
+    for (const QPoint &by : offsets) {
+        const QPoint global = pressedAt + by;
+        QMouseEvent move(QEvent::MouseMove, QPointF(w->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(pressedAt + offsets.last()));
+}
+
+TEST(ImageSettingsDialog, TheTextFieldStaysAnchoredThroughEveryMoveAndCanAlwaysBeGrabbed)
+{
+    Settings settings;
+    InterfaceTexts texts;
+    ImageSettingsDialog dialog(settings, texts);
+    dialog.show();
+    ResizablePanel *field = dialog.textField();
+    auto anchored = [&] {
+        EXPECT_EQ(field->x() + field->width(), dialog.width() - 29);
+        EXPECT_EQ(field->y(), 88);
+    };
+    // The right edge out, then the mouse moved only up and down.
+    dragThrough(field, QPoint(field->width() - 2, 100), {{-40, 0}, {-40, 15}, {-40, -10}});
+    anchored();
+    // The top edge up, then the mouse moved only sideways.
+    dragThrough(field, QPoint(100, 2), {{0, -30}, {25, -30}, {-25, -30}});
+    anchored();
+    // The left edge far past the right edge: the field keeps a size that can be grabbed.
+    dragThrough(field, QPoint(2, 100), {{5000, 0}});
+    EXPECT_GE(field->width(), MinimumExplanation.width());
+    EXPECT_GE(field->height(), MinimumExplanation.height());
+    anchored();
+    dragThrough(field, QPoint(2, field->height() / 2), {{-60, 0}});
+    EXPECT_GE(field->width(), MinimumExplanation.width() + 60);
 }
 
 TEST(ImageSettingsDialog, ApplySaveAndCancel)
