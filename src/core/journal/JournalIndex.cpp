@@ -21,8 +21,22 @@
 
 namespace {
 
-// Raised whenever the tables change: an index of another version is built anew.
-constexpr int SchemaVersion = 1;
+// Raised whenever the tables or what they hold change: an index of another
+// version is built anew.
+constexpr int SchemaVersion = 2;
+
+// Russian readers type е for ё: the text index holds ё as е, and so does a query.
+// The tokenizer's removal of diacritics folds Latin accents but not ё.
+const QString FoldedText = QStringLiteral("replace(replace(%1, 'ё', 'е'), 'Ё', 'Е')");
+QString foldedColumns()
+{
+    return FoldedText.arg(QLatin1String("path")) + QLatin1String(", ") + FoldedText.arg(QLatin1String("spread"))
+           + QLatin1String(", ") + FoldedText.arg(QLatin1String("comments")) + QLatin1String(", cards");
+}
+QString foldYo(QString text)
+{
+    return text.replace(QChar(0x0451), QChar(0x0435)).replace(QChar(0x0401), QChar(0x0415));
+}
 // Files read and committed together: each batch is handed to the window.
 // The first is small so that rows appear soon; fewer commits after it build faster.
 constexpr int FirstBatchSize = 500;
@@ -53,7 +67,7 @@ QString textQuery(const QString &text)
             parts << QStringLiteral("{path spread comments} : \"%1\"*").arg(word);
         word.clear();
     };
-    for (QChar c : text) {
+    for (QChar c : foldYo(text)) {
         if (c.isLetterOrNumber() || c.isMark())
             word += c;
         else
@@ -313,12 +327,12 @@ std::optional<JournalIndex::Update> writeChanges(QSqlDatabase &db, JournalChange
     QSqlQuery insert(db);
     QSqlQuery index(db);
     if (!forget.prepare(QStringLiteral("INSERT INTO readings_text(readings_text, rowid, path, spread, comments, cards) "
-                                       "SELECT 'delete', id, path, spread, comments, cards FROM readings WHERE id = ?"))
+                                       "SELECT 'delete', id, %1 FROM readings WHERE id = ?").arg(foldedColumns()))
         || !remove.prepare(QStringLiteral("DELETE FROM readings WHERE id = ?"))
         || !insert.prepare(QStringLiteral("INSERT INTO readings(path, size, modified, positions, damaged, deck, spread, "
                                           "cards, comments) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         || !index.prepare(QStringLiteral("INSERT INTO readings_text(rowid, path, spread, comments, cards) "
-                                         "SELECT id, path, spread, comments, cards FROM readings WHERE id > ?")))
+                                         "SELECT id, %1 FROM readings WHERE id > ?").arg(foldedColumns())))
         return std::nullopt;
     auto failed = [&db] {
         db.rollback();

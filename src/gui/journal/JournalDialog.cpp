@@ -262,9 +262,21 @@ void JournalDialog::fill(BarChart &chart, const QStringList &labels, const QVect
     }
     chart.series->append(set);
     chart.categories->append(reversedLabels);
+    // With nothing to count no names stand beside empty bars.
+    chart.categories->setLabelsVisible(!labels.isEmpty());
     const int top = values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
     // Room at the right end for the numbers beside the longest bar.
     chart.values->setRange(0, std::max(1.0, top * 1.18));
+}
+
+QStringList JournalDialog::chartLabels(Chart which) const
+{
+    const BarChart &chart = which == Chart::MostDrawn ? m_mostDrawn : which == Chart::Groups ? m_groups : m_orientation;
+    if (!chart.categories->labelsVisible())
+        return {};
+    QStringList labels = chart.categories->categories();
+    std::reverse(labels.begin(), labels.end());
+    return labels;
 }
 
 JournalFilter JournalDialog::filter() const
@@ -385,6 +397,12 @@ void JournalDialog::updateStatistics()
     const InterfaceTexts &t = m_session.texts;
     m_statistics = gatherStatistics(m_model->shownRecords());
     const JournalStatistics &s = m_statistics;
+    m_summaryLabel->setText(t.caption(Text::StatisticsSummary).arg(s.readings).arg(s.cardsDrawn));
+    if (s.cardsDrawn == 0) {
+        for (BarChart *chart : {&m_mostDrawn, &m_groups, &m_orientation})
+            fill(*chart, {}, {});
+        return;
+    }
 
     QStringList labels;
     QVector<int> values;
@@ -409,8 +427,6 @@ void JournalDialog::updateStatistics()
          {t.caption(Text::Upright) + QStringLiteral("  ") + percent(s.cardsDrawn ? double(upright) / s.cardsDrawn : 0),
           t.caption(Text::Reversed) + QStringLiteral("  ") + percent(s.reversedShare())},
          {upright, s.reversed});
-
-    m_summaryLabel->setText(t.caption(Text::StatisticsSummary).arg(s.readings).arg(s.cardsDrawn));
 }
 
 void JournalDialog::openSelected()

@@ -56,6 +56,9 @@ public:
     QProgressBar *progressBar() const { return m_progress; }
     QLabel *countLabel() const { return m_countLabel; }
     QLabel *summaryLabel() const { return m_summaryLabel; }
+    // The names beside the bars of the three charts, top first, and whether they show.
+    enum class Chart { MostDrawn, Groups, Orientation };
+    QStringList chartLabels(Chart chart) const;
 
 signals:
     void refreshed();

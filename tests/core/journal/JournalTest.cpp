@@ -221,6 +221,7 @@ TEST(JournalSearch, TextCardSpreadAndDateFilters)
         {"love.reading", "Love", {6, 40}, {}, "Café meeting with Anna", "2025-03-05T10:00:00Z"},
         {"ru.reading", "Любовь", {6, 50}, {6}, "ЛЮБОВЬ и работа", "2025-06-01T10:00:00Z"},
         {"old.reading", "Three Cards", {1, 2, 3}, {}, "work \"quoted\"", "2024-12-31T10:00:00Z"},
+        {"yo.reading", "Love", {7, 8}, {}, "Ёлка и ёж", "2024-11-01T10:00:00Z"},
     };
     for (const File &f : files) {
         base.write("Saved/" + f.name, savedReading(f.spread, f.cards, f.comments, f.reversed));
@@ -248,12 +249,17 @@ TEST(JournalSearch, TextCardSpreadAndDateFilters)
     JournalFilter combined = card(40, O::Either);
     combined.text = QStringLiteral("cafe");
     const Case cases[] = {
-        {"everything, newest first", JournalFilter {}, {"ru.reading", "love.reading", "work.reading", "old.reading"}},
+        {"everything, newest first", JournalFilter {},
+         {"ru.reading", "love.reading", "work.reading", "old.reading", "yo.reading"}},
         {"word prefix in comments", text("promo"), {"work.reading"}},
         {"a word of two", text("work"), {"work.reading", "old.reading"}},
         {"every word must match", text("work promotion"), {"work.reading"}},
         {"accents ignored", text("cafe"), {"love.reading"}},
         {"Cyrillic in any case", text("любовь"), {"ru.reading"}},
+        {"е finds ё", text("елка"), {"yo.reading"}},
+        {"е finds ё in a short word", text("еж"), {"yo.reading"}},
+        {"ё finds ё", text("ёлка"), {"yo.reading"}},
+        {"capital Е finds ё", text("ЕЛКА ЁЖ"), {"yo.reading"}},
         {"spread name", text("three"), {"work.reading", "old.reading"}},
         {"file name", text("old"), {"old.reading"}},
         {"quotes and signs are plain text", text("\"quoted\" -"), {"old.reading"}},

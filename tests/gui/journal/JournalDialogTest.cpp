@@ -90,6 +90,15 @@ TEST(JournalWindow, ListsFiltersAndCountsTheSavedReadings)
     // The charts follow the readings shown.
     runEventsWhile([&d] { return d.statistics().readings != 1; });
     EXPECT_EQ(d.statistics().cardsDrawn, 3);
+    EXPECT_EQ(d.chartLabels(JournalDialog::Chart::MostDrawn).size(), 3);
+
+    // Nothing found: no chart keeps the names of an earlier search.
+    d.spreadBox()->setCurrentIndex(0);
+    QTest::keyClicks(d.searchEdit(), "zebra");
+    runEventsWhile([&d] { return d.statistics().readings != 0; });
+    for (auto chart : {JournalDialog::Chart::MostDrawn, JournalDialog::Chart::Groups, JournalDialog::Chart::Orientation})
+        EXPECT_EQ(d.chartLabels(chart), QStringList()) << int(chart);
+    EXPECT_EQ(d.summaryLabel()->text(), "0 readings, 0 cards drawn");
 }
 
 TEST(JournalWindow, AColumnHeaderSortsTheListAndTheSelectionFollows)
