@@ -30,4 +30,7 @@ public:
     virtual void spreadTipsChanged() = 0;
     // The spread view fills the table, or goes back to its place.
     virtual void toggleSpreadViewSize() = 0;
+    // The comments window of the reading on the table, which stays open beside it.
+    virtual bool commentsWindowShown() const = 0;
+    virtual void setCommentsWindowShown(bool shown) = 0;
 };

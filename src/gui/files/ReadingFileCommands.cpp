@@ -43,10 +43,16 @@ void ReadingFileCommands::openReading()
 
 void ReadingFileCommands::openJournal()
 {
+    // The comments of the reading on the table would stand over the modal journal,
+    // out of reach until it closes: they wait hidden.
+    const bool commentsShown = m_table.commentsWindowShown();
+    m_table.setCommentsWindowShown(false);
     JournalDialog journal(m_table.session(), m_table.dialogParent());
     // Browsing clears nothing: an unsaved reading is asked about once one is chosen.
-    if (journal.exec() != QDialog::Accepted || !mayClearReading())
+    if (journal.exec() != QDialog::Accepted || !mayClearReading()) {
+        m_table.setCommentsWindowShown(commentsShown);
         return;
+    }
     openReadingFile(journal.chosenReading());
 }
 

@@ -421,6 +421,19 @@ CommentsDialog *TableWindow::commentsWindow()
     return m_commentsWindow;
 }
 
+bool TableWindow::commentsWindowShown() const
+{
+    return m_commentsWindow && m_commentsWindow->isVisible();
+}
+
+void TableWindow::setCommentsWindowShown(bool shown)
+{
+    if (shown)
+        commentsWindow()->show();
+    else if (m_commentsWindow)
+        m_commentsWindow->hide();
+}
+
 void TableWindow::setSpreadViewVisible(bool visible)
 {
     m_spreadView->setVisible(visible);

@@ -46,6 +46,8 @@ public:
     void tableColourChanged() override;
     void spreadTipsChanged() override;
     void toggleSpreadViewSize() override;
+    bool commentsWindowShown() const override;
+    void setCommentsWindowShown(bool shown) override;
 
     // The commands of the menus, by subject.
     ReadingFileCommands &files() { return *m_files; }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "gui/TableFixture.h"
+#include "gui/files/CommentsDialog.h"
 
 #include "gui/journal/JournalDialog.h"
 #include "gui/journal/JournalListModel.h"
@@ -200,4 +201,29 @@ TEST(JournalWindow, EnterOrADoubleClickOpensTheReadingOnTheTable)
     EXPECT_TRUE(answered);
     EXPECT_EQ(t.window->spreadNameLabel()->text(), "Three Cards");
     EXPECT_EQ(t.window->reading().positions[0].card, 1);
+}
+
+TEST(JournalWindow, TheCommentsOfTheReadingOnTheTableNeverStandOverTheJournal)
+{
+    Journal t;
+    t.window->openReadingFile(t.base.file("Saved/work.reading"));
+    settle(*t.window);
+    ASSERT_TRUE(t.window->commentsWindow()->isVisible());
+    bool hiddenWhileOpen = false;
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<JournalDialog *>(QApplication::activeModalWidget());
+        if (!d || answered)
+            return;
+        answered = true;
+        hiddenWhileOpen = !t.window->commentsWindow()->isVisible();
+        QTimer::singleShot(0, d, &QDialog::reject);
+    });
+    poll.start(10);
+    t.window->files().openJournal();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(hiddenWhileOpen);
+    // Closed without choosing: the reading's comments come back.
+    EXPECT_TRUE(t.window->commentsWindow()->isVisible());
 }
