@@ -78,6 +78,10 @@ SpreadEditorTexts textsOf(const SorvelSpreadEditorRecordA &r)
         for (const SpreadEditorTextField &f : PluginMoreTexts)
             t.*f.field = text(r.moreTexts[f.index], t.*f.field);
     }
+    if (r.size >= offsetof(SorvelSpreadEditorRecordA, textsV2) + sizeof r.textsV2) {
+        for (const SpreadEditorTextField &f : PluginTextsV2)
+            t.*f.field = text(r.textsV2[f.index], t.*f.field);
+    }
     return t;
 }
 

@@ -159,6 +159,12 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::StatisticsSummary, QStringLiteral("%1 readings, %2 cards drawn")},
         {Text::AllCardsFaceUp, QStringLiteral("All cards lie face up. Click a card to read it enlarged with its "
                                               "explanation, or the deck to draw an additional card.")},
+        {Text::SpreadUsedByReadings,
+         QStringLiteral("%1 saved readings were made with this spread. A reading file does not record how many "
+                        "positions its spread has: with %2 positions instead of %3, these readings would open with "
+                        "the wrong cards. Save the changed spread under a new name and keep this one as it is?")},
+        {Text::SaveUnderNewName, QStringLiteral("Save under a new name")},
+        {Text::SaveAnyway, QStringLiteral("Save anyway")},
     };
     return defaults.value(text);
 }

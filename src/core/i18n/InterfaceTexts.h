@@ -170,8 +170,11 @@ enum class Text : int {
     OpenButton = 191,
     StatisticsSummary = 192,
     AllCardsFaceUp = 193,
+    SpreadUsedByReadings = 194,
+    SaveUnderNewName = 195,
+    SaveAnyway = 196,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 194,
+    TextCount = 197,
 };
 
 // The first text that older packs do not have.

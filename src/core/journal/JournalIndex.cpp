@@ -1,5 +1,7 @@
 #include "core/journal/JournalIndex.h"
 
+#include "core/files/DataFolders.h"
+
 #include "core/common/Parallel.h"
 #include "core/files/FileIO.h"
 #include "core/files/ReadingFile.h"
@@ -101,7 +103,9 @@ int nextConnection()
 } // namespace
 
 JournalIndex::JournalIndex(const QString &databaseFile)
-    : m_connection(QStringLiteral("sorvel-journal-%1").arg(nextConnection()))
+    // The spread designer's plugin carries its own copy of this class: the
+    // address keeps its connections apart from the program's.
+    : m_connection(QStringLiteral("sorvel-journal-%1-%2").arg(nextConnection()).arg(quintptr(this), 0, 16))
     , m_file(databaseFile)
 {
     if (openAt(databaseFile))
@@ -202,6 +206,27 @@ QVector<JournalRecord> JournalIndex::records() const
         list.append(std::move(r));
     }
     return list;
+}
+
+int JournalIndex::readingsOfSpread(const QString &spreadName) const
+{
+    QSqlQuery q(database(m_connection));
+    if (!q.prepare(QStringLiteral("SELECT count(*) FROM readings WHERE spread = ? AND damaged = 0")))
+        return 0;
+    q.addBindValue(spreadName);
+    if (!q.exec() || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+std::optional<int> savedReadingsOfSpread(const DataFolders &folders, const QString &language,
+                                         const QString &spreadName)
+{
+    JournalIndex index(folders.journalIndex());
+    const QStringList names = folders.spreadNames();
+    if (!index.refresh(folders.saved(), language, SpreadCatalogue::load(folders, names, language)))
+        return std::nullopt;
+    return index.readingsOfSpread(spreadName);
 }
 
 QVector<qint64> JournalIndex::search(const JournalFilter &filter) const

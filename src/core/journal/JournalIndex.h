@@ -22,6 +22,8 @@ struct JournalRefreshHooks {
 // database with a full-text index of names and comments. It is only a cache:
 // a missing, damaged or older index is built again from the files, which stay
 // the truth. One object serves one thread (it owns its own connection).
+class DataFolders;
+
 class JournalIndex {
 public:
     // A file that cannot hold the index leaves it in memory for this run.
@@ -53,6 +55,9 @@ public:
     std::optional<Update> refresh(const QString &savedFolder, const QString &language, const SpreadCatalogue &spreads,
                                   const Hooks &hooks = {});
 
+    // How many readings, not damaged, were saved with this spread (its installed name).
+    int readingsOfSpread(const QString &spreadName) const;
+
 private:
     bool openAt(const QString &file);
     bool createSchema();
@@ -62,3 +67,9 @@ private:
     QString m_file;
     bool m_inMemory = false;
 };
+
+// How many saved readings use a spread, from the journal's index brought up to
+// date first; nothing when the index cannot be read. A reading file does not
+// store its spread's position count, so they all depend on it.
+std::optional<int> savedReadingsOfSpread(const DataFolders &folders, const QString &language,
+                                         const QString &spreadName);

@@ -18,7 +18,7 @@
 extern "C" {
 #endif
 
-#define SORVEL_SPREAD_EDITOR_VERSION 1
+#define SORVEL_SPREAD_EDITOR_VERSION 2
 
 /* The interface texts the "A" record carries, in this order. */
 enum SorvelSpreadEditorText {
@@ -50,6 +50,14 @@ enum SorvelSpreadEditorMoreText {
     SorvelSpreadEditorMoreTextCount
 };
 
+/* The texts version 2 adds: the question before a spread's position count changes. */
+enum SorvelSpreadEditorV2Text {
+    SorvelUsedByReadings,        /* "%1 saved readings ..." with %2 the new and %3 the old count */
+    SorvelSaveUnderNewName,
+    SorvelSaveAnyway,
+    SorvelSpreadEditorV2TextCount
+};
+
 typedef struct SorvelSpreadEditorRecordA {
     uint32_t size;
     uint32_t version;
@@ -64,6 +72,8 @@ typedef struct SorvelSpreadEditorRecordA {
     void *mainWindow;        /* the QWidget the dialogs belong to */
     /* Version 1 and later. */
     const char *moreTexts[SorvelSpreadEditorMoreTextCount];
+    /* Version 2 and later. */
+    const char *textsV2[SorvelSpreadEditorV2TextCount];
 } SorvelSpreadEditorRecordA;
 
 typedef struct SorvelSpreadEditorRecord {

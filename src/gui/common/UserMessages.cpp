@@ -7,6 +7,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QMessageBox>
@@ -23,6 +26,8 @@ std::function<void(const QString &, const QString &)> errorHook;
 std::function<SaveFirst(const QString &)> saveFirstHook;
 std::function<std::optional<QColor>(const QColor &)> colourHook;
 std::function<bool(const std::function<bool(QPagedPaintDevice *)> &)> printHook;
+std::function<int(const QString &)> chooseHook;
+std::function<std::optional<QString>(const QString &, const QString &)> textHook;
 
 QString fileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &folder, const QString &filter,
                    const QString &name, const QString &suffix)
@@ -136,6 +141,34 @@ bool ask(QWidget *parent, const QString &text, const QString &caption)
     return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+int choose(QWidget *parent, const QString &text, const QStringList &answers)
+{
+    if (chooseHook)
+        return chooseHook(text);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Sorvel"), text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        // The last answer is the way back: Esc gives it.
+        const auto role = i + 1 == answers.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        buttons << box.addButton(answers[i], role);
+    }
+    if (!buttons.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton *>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+std::optional<QString> askText(QWidget *parent, const QString &label, const QString &proposed)
+{
+    if (textHook)
+        return textHook(label, proposed);
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, QStringLiteral("Sorvel"), label, QLineEdit::Normal, proposed, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
 bool openWithDesktop(const QString &path)
 {
     if (openHook)
@@ -150,5 +183,10 @@ void setFileHook(std::function<QString(const QString &)> hook) { fileHook = std:
 void setErrorHook(std::function<void(const QString &, const QString &)> hook) { errorHook = std::move(hook); }
 void setColourHook(std::function<std::optional<QColor>(const QColor &)> hook) { colourHook = std::move(hook); }
 void setSaveFirstHook(std::function<SaveFirst(const QString &)> hook) { saveFirstHook = std::move(hook); }
+void setChooseHook(std::function<int(const QString &)> hook) { chooseHook = std::move(hook); }
+void setTextHook(std::function<std::optional<QString>(const QString &, const QString &)> hook)
+{
+    textHook = std::move(hook);
+}
 
 } // namespace UserMessages

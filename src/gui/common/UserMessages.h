@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <QColor>
 
@@ -27,6 +28,11 @@ enum class SaveFirst { Save, Discard, Cancel };
 SaveFirst askSaveFirst(QWidget *parent, const QString &question, const QString &dontAskText, bool *dontAskAgain);
 // OK/Cancel question; true for OK.
 bool ask(QWidget *parent, const QString &text, const QString &caption);
+// A question with answers of its own, the first the default; the answer's index,
+// or -1 when the box was closed without one.
+int choose(QWidget *parent, const QString &text, const QStringList &answers);
+// A line of text asked for under a label; nothing when cancelled.
+std::optional<QString> askText(QWidget *parent, const QString &label, const QString &proposed);
 // Opens a file with its desktop application.
 bool openWithDesktop(const QString &path);
 
@@ -50,5 +56,7 @@ void setErrorHook(std::function<void(const QString &text, const QString &file)> 
 void setSaveFirstHook(std::function<SaveFirst(const QString &question)> hook);
 void setAskHook(std::function<bool(const QString &)> hook);
 void setOpenHook(std::function<bool(const QString &)> hook);
+void setChooseHook(std::function<int(const QString &text)> hook);
+void setTextHook(std::function<std::optional<QString>(const QString &label, const QString &proposed)> hook);
 
 } // namespace UserMessages

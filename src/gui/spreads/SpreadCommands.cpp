@@ -68,6 +68,9 @@ SpreadEditorPlugin::Call SpreadCommands::spreadEditorCall(const QString &spreadN
     texts.snapToGrid = t.at(Text::SnapToGrid);
     texts.writeFailed = t.at(Text::CouldNotWrite);
     texts.spreadUnreadable = t.at(Text::SpreadUnreadable);
+    texts.usedByReadings = t.at(Text::SpreadUsedByReadings);
+    texts.saveUnderNewName = t.at(Text::SaveUnderNewName);
+    texts.saveAnyway = t.at(Text::SaveAnyway);
     texts.significatorBox = t.at(Text::SignificatorCheckBox);
     texts.addHint = t.at(Text::AddPositionHint);
     texts.deleteHint = t.at(Text::DeletePositionHint);
@@ -108,6 +111,8 @@ void SpreadCommands::editSpread()
     auto builtInEditor = [&] {
         SpreadEditorDialog editor(call.folders, call.texts, call.setup, parent);
         editor.exec();
+        // A spread saved under a new name joins the lists.
+        session.spreadNames = orderSpreadNames(session.folders.spreadNames());
     };
     const SpreadEditorPlugin plugin(m_spreadEditorPath);
     if (!plugin.usable()) {
@@ -122,4 +127,6 @@ void SpreadCommands::editSpread()
     }
     if (plugin.edit(call) == SpreadEditorPlugin::Outcome::NotInstalled)
         builtInEditor();
+    else
+        session.spreadNames = orderSpreadNames(session.folders.spreadNames());
 }

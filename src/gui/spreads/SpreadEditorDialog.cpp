@@ -5,6 +5,7 @@
 #include "core/spreads/SpreadFile.h"
 #include "core/spreads/SpreadLayout.h"
 #include "gui/common/ChoiceList.h"
+#include "core/journal/JournalIndex.h"
 #include "gui/common/Ink.h"
 #include "gui/common/UserMessages.h"
 
@@ -210,6 +211,7 @@ SpreadEditorDialog::SpreadEditorDialog(const DataFolders &folders, const SpreadE
             UserMessages::showError(this, texts.spreadUnreadable, spreadPath());
             m_spread = readable;
         }
+        m_storedCount = m_spread.positionCount();
         SpreadLayout::layOut(m_spread, tableWidth);
     }
     rebuildCards();
@@ -374,10 +376,7 @@ bool SpreadEditorDialog::save()
         const QString name = m_nameEdit->text();
         const auto problem = SpreadEditing::checkName(name, m_folders.spreadNames());
         if (problem != SpreadEditing::NameProblem::None) {
-            const QString &message = problem == SpreadEditing::NameProblem::Missing ? m_texts.nameMissing
-                                     : problem == SpreadEditing::NameProblem::Taken ? m_texts.nameTaken
-                                                                                    : m_texts.nameNotAFileName;
-            UserMessages::show(this, message);
+            UserMessages::show(this, nameProblemText(problem));
             m_nameEdit->setFocus();
             return false;
         }
@@ -394,14 +393,55 @@ bool SpreadEditorDialog::save()
         m_spread.positions[i].x = m_cards[i]->x();
         m_spread.positions[i].y = m_cards[i]->y();
     }
-    const QString path = m_folders.writableSpreadFile(spreadName());
+    const auto name = nameForChangedCount();
+    if (!name)
+        return false;
+    const QString path = m_folders.writableSpreadFile(*name);
     if (!QDir().mkpath(QFileInfo(path).path()) || !SpreadFile::save(path, m_spread, m_setup.wideTable)) {
         UserMessages::showError(this, m_texts.writeFailed, path);
         return false;
     }
     m_saved = true;
+    m_savedName = *name;
     accept();
     return true;
+}
+
+QString SpreadEditorDialog::nameProblemText(SpreadEditing::NameProblem problem) const
+{
+    return problem == SpreadEditing::NameProblem::Missing ? m_texts.nameMissing
+           : problem == SpreadEditing::NameProblem::Taken ? m_texts.nameTaken
+                                                          : m_texts.nameNotAFileName;
+}
+
+std::optional<QString> SpreadEditorDialog::nameForChangedCount()
+{
+    const QString name = spreadName();
+    if (m_setup.creating || m_spread.positionCount() == m_storedCount)
+        return name;
+    const auto readings = savedReadingsOfSpread(m_folders, m_setup.language, name);
+    if (!readings || *readings == 0)
+        return name;
+    const QString question =
+        m_texts.usedByReadings.arg(*readings).arg(m_spread.positionCount()).arg(m_storedCount);
+    const int answer = UserMessages::choose(this, question, {m_texts.saveUnderNewName, m_texts.saveAnyway, m_texts.cancel});
+    if (answer == 1)
+        return name;
+    if (answer != 0)
+        return std::nullopt;
+    const QStringList installed = m_folders.spreadNames();
+    QString proposed;
+    for (int n = 2; proposed.isEmpty() || installed.contains(proposed, Qt::CaseInsensitive); ++n)
+        proposed = QStringLiteral("%1 (%2)").arg(name).arg(n);
+    const auto chosen = UserMessages::askText(this, m_texts.nameLabel, proposed);
+    if (!chosen)
+        return std::nullopt;
+    const auto problem = SpreadEditing::checkName(*chosen, installed);
+    if (problem != SpreadEditing::NameProblem::None) {
+        UserMessages::show(this, nameProblemText(problem));
+        return std::nullopt;
+    }
+    return *chosen;
 }
 
 bool SpreadEditorDialog::eventFilter(QObject *watched, QEvent *event)

@@ -4,9 +4,12 @@
 #include "core/files/DataFolders.h"
 #include "core/i18n/InterfaceTexts.h"
 #include "core/spreads/Spread.h"
+#include "core/spreads/SpreadEditing.h"
 
 #include <QDialog>
 #include <QVector>
+
+#include <optional>
 
 class EditorCard;
 class QCheckBox;
@@ -22,6 +25,9 @@ struct SpreadEditorTexts {
     QString noPositions, withoutMeaning, significatorMeaning, explanationCaption;
     QString nameLabel, nameMissing, nameTaken, nameNotAFileName, hint, proposedName;
     QString snapToGrid, writeFailed, spreadUnreadable;
+    QString usedByReadings = InterfaceTexts::builtIn(Text::SpreadUsedByReadings);
+    QString saveUnderNewName = InterfaceTexts::builtIn(Text::SaveUnderNewName);
+    QString saveAnyway = InterfaceTexts::builtIn(Text::SaveAnyway);
     // Only the built-in editor shows these; the plugin brings its own.
     QString significatorBox = InterfaceTexts::builtIn(Text::SignificatorCheckBox);
     QString addHint = InterfaceTexts::builtIn(Text::AddPositionHint);
@@ -59,6 +65,11 @@ inline constexpr SpreadEditorTextField PluginMoreTexts[SorvelSpreadEditorMoreTex
     {SorvelWriteFailed, &SpreadEditorTexts::writeFailed},
     {SorvelSpreadUnreadable, &SpreadEditorTexts::spreadUnreadable},
 };
+inline constexpr SpreadEditorTextField PluginTextsV2[SorvelSpreadEditorV2TextCount] = {
+    {SorvelUsedByReadings, &SpreadEditorTexts::usedByReadings},
+    {SorvelSaveUnderNewName, &SpreadEditorTexts::saveUnderNewName},
+    {SorvelSaveAnyway, &SpreadEditorTexts::saveAnyway},
+};
 
 // What an editor works on and with.
 struct SpreadEditorSetup {
@@ -83,8 +94,9 @@ public:
     SpreadEditorDialog(const DataFolders &folders, const SpreadEditorTexts &texts, const SpreadEditorSetup &setup,
                        QWidget *parent = nullptr);
 
-    // True once a spread was written.
+    // True once a spread was written; the name it was written under.
     bool saved() const { return m_saved; }
+    QString savedName() const { return m_savedName; }
     const Spread &spread() const { return m_spread; }
     int activePosition() const { return m_active; }
 
@@ -118,6 +130,10 @@ private:
     void updateButtons();
     QString spreadName() const;
     QString spreadPath() const;
+    // Where a spread whose position count changed goes when readings depend on
+    // it: its own name, another one, or nothing when the user stays.
+    std::optional<QString> nameForChangedCount();
+    QString nameProblemText(SpreadEditing::NameProblem problem) const;
 
     DataFolders m_folders;
     SpreadEditorTexts m_texts;
@@ -125,6 +141,8 @@ private:
     Spread m_spread;
     int m_active = -1;
     bool m_saved = false;
+    QString m_savedName;
+    int m_storedCount = 0; // the positions of the spread as its file held them
     QSize m_cardSize;
 
     QScrollArea *m_view = nullptr;

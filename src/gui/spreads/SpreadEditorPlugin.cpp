@@ -69,6 +69,9 @@ SpreadEditorPlugin::Outcome SpreadEditorPlugin::run(const Call &call, const char
     QByteArray moreTexts[SorvelSpreadEditorMoreTextCount];
     for (const SpreadEditorTextField &f : PluginMoreTexts)
         moreTexts[f.index] = (t.*f.field).toUtf8();
+    QByteArray textsV2[SorvelSpreadEditorV2TextCount];
+    for (const SpreadEditorTextField &f : PluginTextsV2)
+        textsV2[f.index] = (t.*f.field).toUtf8();
     // The fields both records share, in the records' order.
     auto fill = [&](auto &record) {
         record.size = sizeof record;
@@ -90,6 +93,8 @@ SpreadEditorPlugin::Outcome SpreadEditorPlugin::run(const Call &call, const char
             record.texts[i] = texts[i].constData();
         for (int i = 0; i < SorvelSpreadEditorMoreTextCount; ++i)
             record.moreTexts[i] = moreTexts[i].constData();
+        for (int i = 0; i < SorvelSpreadEditorV2TextCount; ++i)
+            record.textsV2[i] = textsV2[i].constData();
         result = callA(&record);
     } else {
         SorvelSpreadEditorRecord record {};

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -360,6 +361,75 @@ TEST(SpreadEditorPlugin, EditsASpreadAndDeletesAPosition)
     ASSERT_EQ(edited.positionCount(), 2);
     EXPECT_EQ(edited.positions[0].meaning, "a");
     EXPECT_EQ(edited.positions[1].meaning, "c");
+}
+
+// A reading file does not store its spread's position count: deleting a position
+// of a spread that saved readings use is asked about first.
+TEST(SpreadEditorPlugin, ChangingThePositionCountOfASpreadInUseOffersANewName)
+{
+    enum Answer { NewName, Anyway, Cancel };
+    for (Answer answer : {NewName, Anyway, Cancel}) {
+        PluginTable t(buildFile("libRegister.so"));
+        t.base.write("Saved/a.reading", savedReading("Three", {1, 2, 3}, "first"));
+        t.base.write("Saved/b.reading", savedReading("Three", {4, 5, 6}, "second"));
+        QString asked;
+        bool editorLeft = false;
+        ModalScript script;
+        script.step = [&](QWidget *modal) {
+            if (auto *choose = qobject_cast<SpreadSelectionDialog *>(modal)) {
+                QListWidget *list = choose->spreadList();
+                list->setCurrentItem(list->findItems("Three", Qt::MatchExactly).first(),
+                                     QItemSelectionModel::ClearAndSelect);
+                QTimer::singleShot(0, choose->okButton(), &QPushButton::click);
+                return true;
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                asked = box->text();
+                const char *const captions[] = {"Save under a new name", "Save anyway", "Cancel"};
+                for (QAbstractButton *b : box->buttons()) {
+                    if (b->text() == captions[answer])
+                        QTimer::singleShot(0, b, &QAbstractButton::click);
+                }
+                return true;
+            }
+            if (auto *name = qobject_cast<QInputDialog *>(modal)) {
+                EXPECT_EQ(name->textValue(), "Three (2)");
+                name->setTextValue("Three short");
+                QTimer::singleShot(0, name, &QDialog::accept);
+                return true;
+            }
+            if (modal->objectName() == "spreadEditor") {
+                if (!asked.isEmpty()) { // back in the editor after Cancel
+                    editorLeft = true;
+                    QTimer::singleShot(0, static_cast<QDialog *>(modal), &QDialog::reject);
+                    return true;
+                }
+                QTest::mouseClick(modal->findChild<QWidget *>("position1"), Qt::LeftButton);
+                clickLater(modal, "delete");
+                clickLater(modal, "save");
+                return true;
+            }
+            return false;
+        };
+        t.window->spreads().editSpread();
+        EXPECT_TRUE(asked.startsWith("2 saved readings")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("with 2 positions instead of 3")) << asked.toStdString();
+        const int threeNow = storedSpread(t.base, "Three").positionCount();
+        switch (answer) {
+        case NewName:
+            EXPECT_EQ(threeNow, 3);
+            EXPECT_EQ(storedSpread(t.base, "Three short").positionCount(), 2);
+            EXPECT_TRUE(t.window->session().spreadNames.contains("Three short"));
+            break;
+        case Anyway:
+            EXPECT_EQ(threeNow, 2);
+            break;
+        case Cancel:
+            EXPECT_TRUE(editorLeft);
+            EXPECT_EQ(threeNow, 3);
+            break;
+        }
+    }
 }
 
 TEST(SpreadEditorPlugin, AnOlderPluginGetsTheRecordWithoutTexts)
