@@ -57,9 +57,7 @@ void ViewOptionCommands::toggleSpreadView()
 
 void ViewOptionCommands::toggleSpreadTips()
 {
-    Settings &s = m_table.session().settings;
-    s.showSpreadTips = !s.showSpreadTips;
-    syncChecks();
+    flip(&Settings::showSpreadTips);
     m_table.spreadTipsChanged();
 }
 
@@ -115,19 +113,23 @@ void ViewOptionCommands::toggleMajorArcanaOnly()
     m_table.optionsChanged();
 }
 
-void ViewOptionCommands::toggleReversedCards()
+void ViewOptionCommands::flip(bool Settings::*option)
 {
     Settings &s = m_table.session().settings;
-    s.useReversedCards = !s.useReversedCards;
+    s.*option = !(s.*option);
     syncChecks();
+}
+
+void ViewOptionCommands::toggleReversedCards()
+{
+    flip(&Settings::useReversedCards);
 }
 
 void ViewOptionCommands::toggleAutomaticDraw()
 {
-    Session &session = m_table.session();
-    Settings &s = session.settings;
-    s.drawAutomatically = !s.drawAutomatically;
-    syncChecks();
+    flip(&Settings::drawAutomatically);
+    const Session &session = m_table.session();
+    const Settings &s = session.settings;
     // The reading under way keeps its way of drawing; say so.
     if (m_table.engine().preparing())
         UserMessages::show(m_table.dialogParent(),
@@ -136,16 +138,12 @@ void ViewOptionCommands::toggleAutomaticDraw()
 
 void ViewOptionCommands::toggleCutDeck()
 {
-    Settings &s = m_table.session().settings;
-    s.cutDeck = !s.cutDeck;
-    syncChecks();
+    flip(&Settings::cutDeck);
 }
 
 void ViewOptionCommands::toggleCutInThreePiles()
 {
-    Settings &s = m_table.session().settings;
-    s.cutInThreePiles = !s.cutInThreePiles;
-    syncChecks();
+    flip(&Settings::cutInThreePiles);
 }
 
 void ViewOptionCommands::editImageSettings()

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 
+struct Settings;
 class CommandActions;
 class TableHost;
 
@@ -31,6 +32,8 @@ public:
 
 private:
     void setTableColour(qint32 colour);
+    // Turns an option on or off; its check mark follows.
+    void flip(bool Settings::*option);
 
     TableHost &m_table;
     CommandActions &m_actions;

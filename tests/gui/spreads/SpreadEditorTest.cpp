@@ -273,6 +273,18 @@ struct PluginTable {
     }
 };
 
+// Chooses a spread when the modal window is the spread dialog.
+bool chooseSpreadIn(QWidget *modal, const char *name)
+{
+    auto *choose = qobject_cast<SpreadSelectionDialog *>(modal);
+    if (!choose)
+        return false;
+    QListWidget *list = choose->spreadList();
+    list->setCurrentItem(list->findItems(name, Qt::MatchExactly).first(), QItemSelectionModel::ClearAndSelect);
+    QTimer::singleShot(0, choose->okButton(), &QPushButton::click);
+    return true;
+}
+
 QString buildFile(const char *name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
@@ -341,12 +353,8 @@ TEST(SpreadEditorPlugin, EditsASpreadAndDeletesAPosition)
     PluginTable t(buildFile("libRegister.so"));
     ModalScript script;
     script.step = [&](QWidget *modal) {
-        if (auto *choose = qobject_cast<SpreadSelectionDialog *>(modal)) {
-            QListWidget *list = choose->spreadList();
-            list->setCurrentItem(list->findItems("Three", Qt::MatchExactly).first(), QItemSelectionModel::ClearAndSelect);
-            QTimer::singleShot(0, choose->okButton(), &QPushButton::click);
+        if (chooseSpreadIn(modal, "Three"))
             return true;
-        }
         if (modal->objectName() == "spreadEditor") {
             EXPECT_FALSE(modal->findChild<QLineEdit *>("spreadName")->isEnabled()); // an existing spread keeps its name
             QTest::mouseClick(modal->findChild<QWidget *>("position1"), Qt::LeftButton);
@@ -376,13 +384,8 @@ TEST(SpreadEditorPlugin, ChangingThePositionCountOfASpreadInUseOffersANewName)
         bool editorLeft = false;
         ModalScript script;
         script.step = [&](QWidget *modal) {
-            if (auto *choose = qobject_cast<SpreadSelectionDialog *>(modal)) {
-                QListWidget *list = choose->spreadList();
-                list->setCurrentItem(list->findItems("Three", Qt::MatchExactly).first(),
-                                     QItemSelectionModel::ClearAndSelect);
-                QTimer::singleShot(0, choose->okButton(), &QPushButton::click);
+            if (chooseSpreadIn(modal, "Three"))
                 return true;
-            }
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 asked = box->text();
                 const char *const captions[] = {"Save under a new name", "Save anyway", "Cancel"};
@@ -457,13 +460,8 @@ TEST(SpreadEditorPlugin, EditFallsBackToTheBuiltInEditorWhenThePluginIsUnusable)
         UserMessages::setShowHook([&said](const QString &text) { said << text; });
         ModalScript script;
         script.step = [&](QWidget *modal) {
-            if (auto *choose = qobject_cast<SpreadSelectionDialog *>(modal)) {
-                QListWidget *list = choose->spreadList();
-                list->setCurrentItem(list->findItems("Three", Qt::MatchExactly).first(),
-                                     QItemSelectionModel::ClearAndSelect);
-                QTimer::singleShot(0, choose->okButton(), &QPushButton::click);
+            if (chooseSpreadIn(modal, "Three"))
                 return true;
-            }
             if (auto *editor = qobject_cast<SpreadEditorDialog *>(modal)) {
                 builtInShown = editor->cards().size() == 3 && !editor->nameEdit();
                 QTimer::singleShot(0, editor, &QDialog::reject);
