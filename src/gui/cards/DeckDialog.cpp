@@ -1,6 +1,7 @@
 #include "gui/cards/DeckDialog.h"
 
 #include "gui/common/ChoiceList.h"
+#include "gui/common/GrowToText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -37,17 +38,26 @@ DeckDialog::DeckDialog(const Session &session, QWidget *parent)
     (session.settings.newAgeCourtNames ? m_newAgeButton : m_traditionalButton)->setChecked(true);
     (session.settings.strengthIsEleven ? m_elevenButton : m_eightButton)->setChecked(true);
 
+    // The option groups grow to their words; the dialog and its buttons follow.
+    const int groupWidth = std::max({232, m_courtNamesGroup->sizeHint().width(), m_strengthGroup->sizeHint().width()});
+    m_courtNamesGroup->setGeometry(232, 16, groupWidth, 110);
+    m_strengthGroup->setGeometry(232, 134, groupWidth, 110);
+    const int width = std::max({480, 232 + groupWidth + 16, GrowToText::titleWidth(this)});
+    setFixedSize(width, 300);
+
     m_noDecksLabel = new QLabel(this);
-    m_noDecksLabel->setGeometry(16, 16, width() - 32, 200);
+    m_noDecksLabel->setGeometry(16, 16, width - 32, 200);
     m_noDecksLabel->setWordWrap(true);
     m_noDecksLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_noDecksLabel->hide();
 
     m_okButton = new QPushButton(t.caption(Text::Ok), this);
-    m_okButton->setGeometry(292, 260, 80, 26);
     m_okButton->setDefault(true);
     m_cancelButton = new QPushButton(t.caption(Text::Cancel), this);
-    m_cancelButton->setGeometry(384, 260, 80, 26);
+    GrowToText::placeRow({m_okButton, m_cancelButton}, {QRect(292, 260, 80, 26), QRect(384, 260, 80, 26)},
+                         GrowToText::Anchor::Right);
+    for (QPushButton *b : {m_okButton, m_cancelButton})
+        b->move(b->x() + width - 480, b->y());
 
     const QStringList decks = session.folders.deckNames();
     if (decks.isEmpty()) {

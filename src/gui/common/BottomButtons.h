@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/GrowToText.h"
+
 #include <QPushButton>
 #include <QSize>
 
@@ -12,10 +14,14 @@ inline constexpr int LeftButtonFromRight = 222;
 inline constexpr int RightButtonFromRight = 126;
 inline constexpr int FromBottom = 70;
 
+// Each grows to its words to the left, the right edge of the pair staying.
 inline void place(QPushButton *left, QPushButton *right, QSize dialog)
 {
-    left->setGeometry(dialog.width() - LeftButtonFromRight, dialog.height() - FromBottom, Size.width(), Size.height());
-    right->setGeometry(dialog.width() - RightButtonFromRight, dialog.height() - FromBottom, Size.width(), Size.height());
+    const int top = dialog.height() - FromBottom;
+    GrowToText::placeRow({left, right},
+                         {QRect(QPoint(dialog.width() - LeftButtonFromRight, top), Size),
+                          QRect(QPoint(dialog.width() - RightButtonFromRight, top), Size)},
+                         GrowToText::Anchor::Right);
 }
 
 } // namespace BottomButtons

@@ -1,6 +1,7 @@
 #include "gui/files/CommentsDialog.h"
 
 #include "core/i18n/InterfaceTexts.h"
+#include "gui/common/GrowToText.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -30,6 +31,28 @@ void CommentsDialog::setCaptions(const InterfaceTexts &texts)
     setWindowTitle(texts.caption(Text::Comments));
     m_okButton->setText(texts.caption(Text::Ok));
     m_noCommentsButton->setText(texts.caption(Text::NoComments));
+    layOut();
+}
+
+void CommentsDialog::layOut()
+{
+    // 300 × 220 with the buttons centred under the text box, wider when the words need it.
+    constexpr int Pinned = 300;
+    QList<QWidget *> row {m_okButton};
+    QList<QRect> pinned {QRect(56, 184, 88, 26)};
+    if (!m_noCommentsButton->isHidden()) {
+        row << m_noCommentsButton;
+        pinned << QRect(156, 184, 88, 26);
+    } else {
+        pinned = {QRect((Pinned - 88) / 2, 184, 88, 26)};
+    }
+    const QRect needed = GrowToText::placeRow(row, pinned, GrowToText::Anchor::Centre);
+    const int width = std::max({Pinned, needed.width() + 32, GrowToText::titleWidth(this)});
+    setFixedSize(width, 220);
+    for (QRect &place : pinned)
+        place.translate((width - Pinned) / 2, 0);
+    GrowToText::placeRow(row, pinned, GrowToText::Anchor::Centre);
+    m_commentsEdit->setGeometry(8, 8, width - 16, 166);
 }
 
 QString CommentsDialog::comments() const
@@ -46,7 +69,7 @@ void CommentsDialog::makeCommentsWindow()
 {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     m_noCommentsButton->hide();
-    m_okButton->move((width() - m_okButton->width()) / 2, m_okButton->y());
+    layOut();
     connect(this, &QDialog::finished, this, &QWidget::hide);
 }
 

@@ -30,6 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void layOut();
     QPlainTextEdit *m_commentsEdit;
     QPushButton *m_okButton;
     QPushButton *m_noCommentsButton;

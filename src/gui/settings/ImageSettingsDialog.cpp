@@ -2,6 +2,7 @@
 
 #include "core/settings/UsableValues.h"
 #include "gui/common/BottomButtons.h"
+#include "gui/common/GrowToText.h"
 #include "core/i18n/InterfaceTexts.h"
 #include "gui/common/ChoiceList.h"
 #include "gui/common/UserMessages.h"
@@ -140,8 +141,11 @@ void ImageSettingsDialog::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     const int W = width();
     const int H = height();
-    m_doNotReverse->setGeometry(W - 214, H - 130, 200, 24);
-    m_doNotEnlarge->setGeometry(W - 214, H - 100, 200, 24);
+    // Pinned 214 from the right and 200 wide; a longer text grows them to the left.
+    for (auto [box, fromBottom] : {std::pair {m_doNotReverse, 130}, std::pair {m_doNotEnlarge, 100}}) {
+        const int boxWidth = GrowToText::width(box, 200);
+        box->setGeometry(W - 14 - boxWidth, H - fromBottom, boxWidth, 24);
+    }
     BottomButtons::place(m_saveButton, m_cancelButton, size());
     placeTextField();
 }

@@ -41,13 +41,10 @@ bool SpreadCommands::chooseSpread(bool forManualInput)
     return true;
 }
 
-SpreadEditorPlugin::Call SpreadCommands::spreadEditorCall(const QString &spreadName) const
+SpreadEditorTexts SpreadCommands::editorTexts() const
 {
-    const Session &session = m_table.session();
-    const InterfaceTexts &t = session.texts;
-    SpreadEditorPlugin::Call call;
-    call.folders = session.folders;
-    SpreadEditorTexts &texts = call.texts;
+    const InterfaceTexts &t = m_table.session().texts;
+    SpreadEditorTexts texts;
     texts.newSpreadCaption = t.at(Text::NewSpreadCaption);
     texts.editCaption = t.at(Text::EditSpreadCaption);
     texts.add = t.caption(Text::AddPosition);
@@ -76,6 +73,15 @@ SpreadEditorPlugin::Call SpreadCommands::spreadEditorCall(const QString &spreadN
     texts.deleteHint = t.at(Text::DeletePositionHint);
     texts.explanationHint = t.at(Text::PositionExplanationHint);
     texts.saveHint = t.at(Text::SaveSpreadHint);
+    return texts;
+}
+
+SpreadEditorPlugin::Call SpreadCommands::spreadEditorCall(const QString &spreadName) const
+{
+    const Session &session = m_table.session();
+    SpreadEditorPlugin::Call call;
+    call.folders = session.folders;
+    call.texts = editorTexts();
     call.setup.spreadName = spreadName;
     call.setup.creating = spreadName.isEmpty();
     call.setup.tableColour = session.settings.tableColour;

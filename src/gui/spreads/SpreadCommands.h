@@ -20,6 +20,8 @@ public:
     void editSpread();
     // The spread dialog for a reading or for manual input; false when cancelled.
     bool chooseSpread(bool forManualInput);
+    // The editors' words in the current language.
+    SpreadEditorTexts editorTexts() const;
     // Where the spread-editor plugin is looked for; tests point elsewhere.
     void setSpreadEditorPath(const QString &path) { m_spreadEditorPath = path; }
 

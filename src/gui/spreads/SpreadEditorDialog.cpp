@@ -6,6 +6,7 @@
 #include "core/spreads/SpreadLayout.h"
 #include "gui/common/ChoiceList.h"
 #include "core/journal/JournalIndex.h"
+#include "gui/common/GrowToText.h"
 #include "gui/common/Ink.h"
 #include "gui/common/UserMessages.h"
 
@@ -148,27 +149,72 @@ SpreadEditorDialog::SpreadEditorDialog(const DataFolders &folders, const SpreadE
     setWindowTitle(setup.creating ? texts.newSpreadCaption
                                   : texts.editCaption + QStringLiteral(" '") + setup.spreadName + QLatin1Char('\''));
 
-    const int top = setup.designer ? DesignerRow : 0;
-    const QSize client(setup.viewSize.width() + 32, setup.viewSize.height() + 73 + top);
-    setFixedSize(client);
+    auto button = [this](const QString &caption, const QString &hint, const char *name) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_addButton = button(texts.add, texts.addHint, "add");
+    m_deleteButton = button(texts.remove, texts.deleteHint, "delete");
+    m_explanationButton = button(texts.explanation, texts.explanationHint, "explanation");
+    m_saveButton = button(texts.save, texts.saveHint, "save");
+    m_cancelButton = button(texts.cancel, texts.cancel, "cancel");
+    // The buttons' pinned places, each grown to its words: three from the left,
+    // two from the right, and the window wider when they would meet.
+    const QList<QWidget *> leftRow {m_addButton, m_deleteButton, m_explanationButton};
+    const QList<QWidget *> rightRow {m_saveButton, m_cancelButton};
+    auto pinned = [](std::initializer_list<int> lefts, int top) {
+        QList<QRect> places;
+        for (int left : lefts)
+            places << QRect(QPoint(left, top), ButtonSize);
+        return places;
+    };
+    const int pinnedWidth = setup.viewSize.width() + 32;
+    const int leftEnd = GrowToText::placeRow(leftRow, pinned({32, 128, 216}, 0), GrowToText::Anchor::Left).right();
+    const int rightWidth =
+        GrowToText::placeRow(rightRow, pinned({pinnedWidth - 202, pinnedWidth - 97}, 0), GrowToText::Anchor::Right).width();
+    int width = std::max({pinnedWidth, leftEnd + 32 + rightWidth + 16, GrowToText::titleWidth(this)});
 
+    QLabel *nameLabel = nullptr;
+    int top = 0;
     if (setup.designer) {
-        auto *nameLabel = new QLabel(texts.nameLabel, this);
-        nameLabel->setGeometry(ViewMargin, 8, 150, 24);
+        nameLabel = new QLabel(texts.nameLabel, this);
         m_nameEdit = new QLineEdit(this);
         m_nameEdit->setObjectName(QStringLiteral("spreadName"));
-        m_nameEdit->setGeometry(ViewMargin + 154, 8, 220, 24);
         m_nameEdit->setText(setup.creating ? texts.proposedName : setup.spreadName);
         m_nameEdit->setEnabled(setup.creating);
         m_nameEdit->selectAll();
         m_snapBox = new QCheckBox(texts.snapToGrid, this);
         m_snapBox->setObjectName(QStringLiteral("snapToGrid"));
-        const int snapWidth = m_snapBox->sizeHint().width();
-        m_snapBox->setGeometry(ViewMargin + 390, 8, snapWidth, 24);
         m_hintLabel = new QLabel(texts.hint, this);
-        const int hintLeft = ViewMargin + 390 + snapWidth + 16;
-        m_hintLabel->setGeometry(hintLeft, 8, std::max(0, client.width() - hintLeft - ViewMargin), 24);
+        // The name, its field and the grid box in a row; the hint after them, or
+        // on lines of its own under them when the row has no room for it.
+        const int labelWidth = GrowToText::width(nameLabel, 150);
+        nameLabel->setGeometry(ViewMargin, 8, labelWidth, 24);
+        m_nameEdit->setGeometry(ViewMargin + labelWidth + 4, 8, 220, 24);
+        const int snapLeft = m_nameEdit->geometry().right() + 17;
+        m_snapBox->setGeometry(snapLeft, 8, m_snapBox->sizeHint().width(), 24);
+        width = std::max(width, m_snapBox->geometry().right() + 1 + ViewMargin);
+        const int hintLeft = m_snapBox->geometry().right() + 17;
+        if (m_hintLabel->sizeHint().width() <= width - hintLeft - ViewMargin) {
+            m_hintLabel->setGeometry(hintLeft, 8, width - hintLeft - ViewMargin, 24);
+            top = DesignerRow;
+        } else {
+            m_hintLabel->setWordWrap(true);
+            const int hintWidth = width - 2 * ViewMargin;
+            const int hintHeight = m_hintLabel->heightForWidth(hintWidth);
+            m_hintLabel->setGeometry(ViewMargin, DesignerRow, hintWidth, hintHeight);
+            top = DesignerRow + hintHeight + 4;
+        }
     }
+    const QSize client(width, setup.viewSize.height() + 73 + top);
+    setFixedSize(client);
+    for (QWidget *b : leftRow)
+        b->move(b->x(), client.height() - 41);
+    for (QWidget *b : rightRow)
+        b->move(b->x() + width - pinnedWidth, client.height() - 41);
 
     m_view = new QScrollArea(this);
     m_view->setGeometry(ViewMargin, ViewMargin + top, setup.viewSize.width(), setup.viewSize.height());
@@ -184,19 +230,6 @@ SpreadEditorDialog::SpreadEditorDialog(const DataFolders &folders, const SpreadE
     m_view->setWidget(m_area);
     m_view->setWidgetResizable(false);
 
-    auto button = [this, &client](const QString &caption, const QString &hint, const char *name, int left) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(hint);
-        b->setAutoDefault(false);
-        b->setGeometry(left, client.height() - 41, ButtonSize.width(), ButtonSize.height());
-        return b;
-    };
-    m_addButton = button(texts.add, texts.addHint, "add", 32);
-    m_deleteButton = button(texts.remove, texts.deleteHint, "delete", 128);
-    m_explanationButton = button(texts.explanation, texts.explanationHint, "explanation", 216);
-    m_saveButton = button(texts.save, texts.saveHint, "save", client.width() - 202);
-    m_cancelButton = button(texts.cancel, texts.cancel, "cancel", client.width() - 97);
     connect(m_addButton, &QPushButton::clicked, this, &SpreadEditorDialog::addPosition);
     connect(m_deleteButton, &QPushButton::clicked, this, &SpreadEditorDialog::deleteActivePosition);
     connect(m_explanationButton, &QPushButton::clicked, this, &SpreadEditorDialog::explainActivePosition);

@@ -1,6 +1,7 @@
 #include "gui/spreads/SpreadSelectionDialog.h"
 
 #include "gui/common/ChoiceList.h"
+#include "gui/common/GrowToText.h"
 #include "core/i18n/InterfaceTexts.h"
 
 #include <QLabel>
@@ -17,16 +18,22 @@ SpreadSelectionDialog::SpreadSelectionDialog(const QStringList &spreadNames, con
     else if (purpose == Purpose::Editing)
         caption += texts.caption(Text::ToEditSuffix);
     setWindowTitle(caption);
-    setFixedSize(281, 361);
-
-    m_spreadList = new QListWidget(this);
-    m_spreadList->setGeometry(16, 16, 249, 289);
+    // 281 × 361, wider when the title or the buttons' words need it.
+    constexpr int Pinned = 281;
     m_okButton = new QPushButton(texts.caption(Text::Ok), this);
-    m_okButton->setGeometry(56, 328, 75, 25);
     m_okButton->setDefault(true);
     m_okButton->setEnabled(false);
     m_cancelButton = new QPushButton(texts.caption(Text::Cancel), this);
-    m_cancelButton->setGeometry(152, 328, 75, 25);
+    QList<QRect> buttons {QRect(56, 328, 75, 25), QRect(152, 328, 75, 25)};
+    const QRect row = GrowToText::placeRow({m_okButton, m_cancelButton}, buttons, GrowToText::Anchor::Centre);
+    const int width = std::max({Pinned, row.width() + 32, GrowToText::titleWidth(this)});
+    setFixedSize(width, 361);
+    for (QRect &place : buttons)
+        place.translate((width - Pinned) / 2, 0);
+    GrowToText::placeRow({m_okButton, m_cancelButton}, buttons, GrowToText::Anchor::Centre);
+
+    m_spreadList = new QListWidget(this);
+    m_spreadList->setGeometry(16, 16, width - 32, 289);
     m_noSpreadsLabel = new QLabel(this);
     m_noSpreadsLabel->setGeometry(16, 24, 200, 121);
     m_noSpreadsLabel->setWordWrap(true);

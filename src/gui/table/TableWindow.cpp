@@ -8,6 +8,7 @@
 #include "core/spreads/SpreadLayout.h"
 #include "gui/cards/CardSelectionDialog.h"
 #include "gui/cards/CardViewDialog.h"
+#include "gui/common/GrowToText.h"
 #include "gui/common/QtTranslations.h"
 #include "gui/common/UserMessages.h"
 #include "gui/files/CommentsDialog.h"
@@ -142,6 +143,8 @@ void TableWindow::applyCaptions()
     m_shuffleButton->setText(t.caption(Text::Shuffle));
     m_stopButton->setText(t.caption(Text::Stop));
     m_cutButton->setText(t.caption(Text::CutDeckButton));
+    // The buttons grow to their words in the new language.
+    layOutTable();
     if (m_commentsWindow)
         m_commentsWindow->setCaptions(t);
 }
@@ -219,9 +222,15 @@ void TableWindow::layOutTable()
     m_additionalCardImage->setGeometry((DividerX - card.width()) / 2, clientH - card.height() - 20, card.width(),
                                        card.height());
 
-    m_shuffleButton->setGeometry(W / 2 - 91, H - 120, 81, 25);
-    m_stopButton->setGeometry(W / 2 + 10, H - 120, 81, 25);
-    m_cutButton->setGeometry((W - 81) / 2, H - 120, 81, 25);
+    // Each button at least 81 wide and as wide as its words; Shuffle and Stop
+    // keep the 20 pixels between them at the centre, Cut deck stays centred.
+    GrowToText::placeRow({m_shuffleButton, m_stopButton}, {QRect(W / 2 - 91, H - 120, 81, 25), QRect(W / 2 + 10, H - 120, 81, 25)},
+                         GrowToText::Anchor::Centre);
+    const int shuffleWidth = GrowToText::width(m_shuffleButton, 81);
+    m_shuffleButton->move(W / 2 - 10 - shuffleWidth, H - 120);
+    m_stopButton->move(W / 2 + 10, H - 120);
+    const int cutWidth = GrowToText::width(m_cutButton, 81);
+    m_cutButton->setGeometry((W - cutWidth) / 2, H - 120, cutWidth, 25);
     m_statusLabel->setGeometry(W - 240, 10, 220, 20);
 
     m_spreadViewRect = QRect(DividerX + 2, DividerY + 2, std::max(0, clientW - DividerX - 2),
