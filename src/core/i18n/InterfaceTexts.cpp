@@ -165,6 +165,7 @@ QString InterfaceTexts::builtIn(Text text)
                         "the wrong cards. Save the changed spread under a new name and keep this one as it is?")},
         {Text::SaveUnderNewName, QStringLiteral("Save under a new name")},
         {Text::SaveAnyway, QStringLiteral("Save anyway")},
+        {Text::FitSpreadItem, QStringLiteral("Fit spread to the window")},
     };
     return defaults.value(text);
 }

@@ -173,8 +173,9 @@ enum class Text : int {
     SpreadUsedByReadings = 194,
     SaveUnderNewName = 195,
     SaveAnyway = 196,
+    FitSpreadItem = 197,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 197,
+    TextCount = 198,
 };
 
 // The first text that older packs do not have.

@@ -34,6 +34,7 @@ const FlagKey flagKeys[] = {
     {"printexpl", &Settings::printExplanations, "yes", "no"},
     {"UseReverse", &Settings::useReversedCards, "yes", "no"},
     {"AskSaveReading", &Settings::askToSaveReading, "yes", "no"},
+    {"FitSpread", &Settings::fitSpreadToView, "yes", "no"},
 };
 
 struct IntKey {

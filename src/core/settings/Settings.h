@@ -30,6 +30,7 @@ struct Settings {
     bool printExplanations = true;
     bool useReversedCards = false;
     bool askToSaveReading = true; // before a complete, unsaved reading leaves the table
+    bool fitSpreadToView = true;  // a spread larger than the view is shown smaller, never larger
     qint32 tableColour = DefaultTableColour; // 0x00BBGGRR
     qint32 cardPictureWidth = 200;
     qint32 cardPictureHeight = 290;

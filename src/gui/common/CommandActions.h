@@ -18,8 +18,8 @@ enum class Command {
     // View
     ToggleSpreadView, BackgroundColour, DefaultBackground, ShowSpreadTips,
     // Options
-    SelectDeck, MajorArcanaOnly, UseReversedCards, DrawAutomatically, CutDeck, CutInThreePiles, ImageSettings,
-    Language,
+    SelectDeck, MajorArcanaOnly, UseReversedCards, DrawAutomatically, CutDeck, CutInThreePiles, FitSpread,
+    ImageSettings, Language,
     // Help
     HelpContents, About,
 };

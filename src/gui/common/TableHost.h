@@ -28,6 +28,8 @@ public:
     virtual void languageChanged() = 0;
     virtual void tableColourChanged() = 0;
     virtual void spreadTipsChanged() = 0;
+    // The spread is shown to fit the view, or at its own size.
+    virtual void spreadScaleChanged() = 0;
     // The spread view fills the table, or goes back to its place.
     virtual void toggleSpreadViewSize() = 0;
     // The comments window of the reading on the table, which stays open beside it.

@@ -33,6 +33,7 @@ ViewOptionCommands::ViewOptionCommands(TableHost &table, CommandActions &actions
                          this, &C::toggleAutomaticDraw);
     actions.addCheckable(Command::CutDeck, Text::CutDeckItem, {}, this, &C::toggleCutDeck);
     actions.addCheckable(Command::CutInThreePiles, Text::CutInThreePilesItem, {}, this, &C::toggleCutInThreePiles);
+    actions.addCheckable(Command::FitSpread, Text::FitSpreadItem, {}, this, &C::toggleFitSpread);
     actions.add(Command::ImageSettings, Text::ImageSettingsItem, QKeySequence(Qt::CTRL | Qt::Key_I), this,
                 &C::editImageSettings);
     actions.add(Command::Language, Text::Language, QKeySequence(Qt::CTRL | Qt::Key_L), this, &C::chooseLanguage);
@@ -48,6 +49,7 @@ void ViewOptionCommands::syncChecks()
     m_actions[Command::CutInThreePiles]->setChecked(s.cutInThreePiles);
     m_actions[Command::CutInThreePiles]->setEnabled(s.cutDeck);
     m_actions[Command::ShowSpreadTips]->setChecked(s.showSpreadTips);
+    m_actions[Command::FitSpread]->setChecked(s.fitSpreadToView);
 }
 
 void ViewOptionCommands::toggleSpreadView()
@@ -144,6 +146,12 @@ void ViewOptionCommands::toggleCutDeck()
 void ViewOptionCommands::toggleCutInThreePiles()
 {
     flip(&Settings::cutInThreePiles);
+}
+
+void ViewOptionCommands::toggleFitSpread()
+{
+    flip(&Settings::fitSpreadToView);
+    m_table.spreadScaleChanged();
 }
 
 void ViewOptionCommands::editImageSettings()

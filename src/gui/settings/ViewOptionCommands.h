@@ -24,6 +24,7 @@ public:
     void toggleAutomaticDraw();
     void toggleCutDeck();
     void toggleCutInThreePiles();
+    void toggleFitSpread();
     void editImageSettings();
     void chooseLanguage();
 

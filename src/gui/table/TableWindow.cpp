@@ -127,7 +127,7 @@ void TableWindow::buildMenu()
     m_spreadsMenu = menu({C::CreateSpread, C::EditSpread});
     m_viewMenu = menu({C::ToggleSpreadView, C::BackgroundColour, C::DefaultBackground, C::ShowSpreadTips});
     m_optionsMenu = menu({C::SelectDeck, C::MajorArcanaOnly, C::UseReversedCards, C::DrawAutomatically, C::CutDeck,
-                          C::CutInThreePiles, std::nullopt, C::ImageSettings, C::Language});
+                          C::CutInThreePiles, std::nullopt, C::FitSpread, C::ImageSettings, C::Language});
     m_helpMenu = menu({C::HelpContents, C::About});
 }
 
@@ -217,10 +217,7 @@ void TableWindow::layOutTable()
     m_spreadNameLabel->setGeometry(10, 210, 118, 60);
     m_promptLabel->setGeometry(10, 270, 118, std::max(0, clientH - 270));
 
-    // The additional card stands at the foot of the left column, 20 pixels above the bottom.
-    const QSize card = SpreadLayout::positionCardSize(W);
-    m_additionalCardImage->setGeometry((DividerX - card.width()) / 2, clientH - card.height() - 20, card.width(),
-                                       card.height());
+    placeAdditionalCard();
 
     // Each button at least 81 wide and as wide as its words; Shuffle and Stop
     // keep the 20 pixels between them at the centre, Cut deck stays centred.
@@ -339,7 +336,16 @@ void TableWindow::enterReadingByHand()
 
 QSize TableWindow::positionImageSize() const
 {
-    return SpreadLayout::positionCardSize(width());
+    const QSize card = SpreadLayout::positionCardSize(width());
+    return QSize(int(card.width() * m_spreadScale), int(card.height() * m_spreadScale));
+}
+
+void TableWindow::placeAdditionalCard()
+{
+    // The additional card stands at the foot of the left column, 20 pixels above the bottom.
+    const QSize card = positionImageSize();
+    m_additionalCardImage->setGeometry((DividerX - card.width()) / 2, m_table->height() - card.height() - 20,
+                                       card.width(), card.height());
 }
 
 void TableWindow::buildSpreadView()
@@ -350,27 +356,40 @@ void TableWindow::buildSpreadView()
     m_spreadView->horizontalScrollBar()->setValue(0);
     m_spreadView->verticalScrollBar()->setValue(0);
 
-    const QSize size = positionImageSize();
     int maxX = 0, maxY = 0;
+    for (int i = 0; i < spread.positionCount(); ++i) {
+        maxX = std::max(maxX, spread.positions[i].x);
+        maxY = std::max(maxY, spread.positions[i].y);
+    }
+    const QSize card = SpreadLayout::PositionCardSize;
+    // The scrolling range reaches the far corner of the spread and its largest card.
+    const QSize unscaled = SpreadLayout::positionCardSize(width());
+    const QSize extent(std::max(maxX + unscaled.width(), maxX + card.width() + 10),
+                       std::max(maxY + unscaled.height(), maxY + card.height() + 10));
+    // A spread larger than the view is shown smaller to fit it, never larger;
+    // the stored places stay as they are.
+    m_spreadScale = 1.0;
+    if (m_session.settings.fitSpreadToView && spread.positionCount() > 0)
+        m_spreadScale = std::min({1.0, double(m_spreadViewRect.width()) / extent.width(),
+                                  double(m_spreadViewRect.height()) / extent.height()});
+    const double f = m_spreadScale;
+    const QSize size = positionImageSize();
     for (int i = 0; i < spread.positionCount(); ++i) {
         const SpreadPosition &position = spread.positions[i];
         auto *image = new PositionImage(i, m_spreadArea);
         image->resize(size);
         image->setBlank(spread.positionLabel(i), tableColour());
-        image->move(position.x, position.y);
+        image->move(int(position.x * f), int(position.y * f));
         image->setToolTip(m_session.settings.showSpreadTips ? spread.positionTip(i) : QString());
         connect(image, &PositionImage::clicked, this, [this](int tag) { m_engine.openPosition(tag); });
-        maxX = std::max(maxX, position.x);
-        maxY = std::max(maxY, position.y);
         image->show();
         m_positionImages.append(image);
     }
-    const QSize card = SpreadLayout::PositionCardSize;
-    m_spacerImage->move(maxX + card.width(), maxY + card.height());
+    m_spacerImage->move(int((maxX + card.width()) * f), int((maxY + card.height()) * f));
     m_markerImage->move(m_spacerImage->pos());
-    // The scrolling range reaches the far corner of the spread and its largest card.
-    m_spreadArea->resize(std::max(maxX + size.width(), m_spacerImage->geometry().right() + 1),
-                         std::max(maxY + size.height(), m_spacerImage->geometry().bottom() + 1));
+    m_spreadArea->resize(std::max(int(maxX * f) + size.width(), m_spacerImage->x() + 10),
+                         std::max(int(maxY * f) + size.height(), m_spacerImage->y() + 10));
+    placeAdditionalCard();
 }
 
 void TableWindow::showPositionBack(int position)

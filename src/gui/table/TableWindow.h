@@ -45,6 +45,7 @@ public:
     void languageChanged() override { loadLanguage(); }
     void tableColourChanged() override;
     void spreadTipsChanged() override;
+    void spreadScaleChanged() override { m_engine.tableResized(); }
     void toggleSpreadViewSize() override;
     bool commentsWindowShown() const override;
     void setCommentsWindowShown(bool shown) override;
@@ -135,6 +136,7 @@ private:
     void createTableWidgets();
     // Places the table's widgets for the window's size and client area.
     void layOutTable();
+    void placeAdditionalCard();
     void updateStatusLabel();
     void paintTable(QPainter &p);
     QColor tableColour() const;
@@ -153,6 +155,7 @@ private:
     double m_animationSpeed = 1.0;
     unsigned m_animationGeneration = 0;
     bool m_spreadViewEnlarged = false;
+    double m_spreadScale = 1.0; // the spread view's scale, below 1 when the spread is fitted to it
 
     TableCanvas *m_table = nullptr;
     QLabel *m_spreadNameLabel = nullptr;

@@ -135,7 +135,7 @@ TEST(SettingsWrite, WritesEveryValueInItsStoredForm)
                                   "fmheight", "memowidth", "memoheight", "curquer", "Strength11", "OrvellStyle",
                                   "keepactual", "cut3piles", "cutdeck", "keepstraight", "UseTips", "MajorOnly",
                                   "drawauto", "printtype", "printview", "printschema", "printbigcards",
-                                  "printexpl", "UseReverse", "AskSaveReading"};
+                                  "printexpl", "UseReverse", "AskSaveReading", "FitSpread"};
     QStringList keys = store.settings.allKeys();
     keys.sort();
     QStringList want = expected;

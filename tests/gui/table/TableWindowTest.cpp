@@ -3,9 +3,14 @@
 #include "gui/table/TableWindow.h"
 #include "gui/files/CommentsDialog.h"
 #include "gui/table/PositionImage.h"
+#include "gui/TableFixture.h"
+#include "core/files/FileIO.h"
+#include "core/spreads/SpreadLayout.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -190,6 +195,50 @@ TEST(MainWindow, WheelScrollsTheSpreadViewFortyPixelsANotch)
     EXPECT_EQ(bar->value(), 120);
     wheel(120);
     EXPECT_EQ(bar->value(), 80);
+}
+
+} // namespace
+
+namespace {
+
+// Every shipped spread at 1366 × 768, the most common laptop screen: fitted to
+// the view it needs no scrolling; at its own size the layout stays as laid out.
+TEST(SpreadView, EveryShippedSpreadFitsALaptopScreenWhenTheOptionIsOn)
+{
+    for (bool fit : {true, false}) {
+        TableFixture t;
+        const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/Spreads"));
+        for (const QString &file : shipped.entryList({"*.spread"}))
+            t.base.write("Spreads/" + file, FileIO::readWholeFile(shipped.filePath(file)));
+        t.store->setValue("FitSpread", fit ? "yes" : "no");
+        t.open();
+        TableWindow &w = *t.window;
+        w.resize(1366, 768);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(w.session().spreadNames.isEmpty());
+        bool someNeedScrolling = false;
+        for (const QString &name : w.session().spreadNames) {
+            SCOPED_TRACE(name.toStdString());
+            w.reading().spreadName = name;
+            w.engine().loadSpreadView();
+            const QSize area = w.spreadView()->widget()->size();
+            const QSize view = w.spreadView()->size();
+            if (fit) {
+                EXPECT_LE(area.width(), view.width());
+                EXPECT_LE(area.height(), view.height());
+            } else {
+                someNeedScrolling |= area.width() > view.width() || area.height() > view.height();
+                for (int i = 0; i < w.reading().spread.positionCount(); ++i) {
+                    EXPECT_EQ(w.positionImages()[i]->pos(),
+                              QPoint(w.reading().spread.positions[i].x, w.reading().spread.positions[i].y));
+                    EXPECT_EQ(w.positionImages()[i]->size(), SpreadLayout::positionCardSize(w.width()));
+                }
+            }
+        }
+        if (!fit) {
+            EXPECT_TRUE(someNeedScrolling);
+        }
+    }
 }
 
 } // namespace
