@@ -45,5 +45,10 @@ QString selectedText(const QListWidget *list)
 
 void centreOnScreen(QWidget *window)
 {
-    window->move(QGuiApplication::primaryScreen()->geometry().center() - window->rect().center());
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    // No window is larger than the screen's free area, whatever the settings hold.
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(std::min(window->width(), room.width()), std::min(window->height(), room.height()));
+    const QPoint topLeft = room.center() - window->rect().center();
+    window->move(std::max(room.left(), topLeft.x()), std::max(room.top(), topLeft.y()));
 }

@@ -9,6 +9,8 @@
 #include "gui/settings/ResizablePanel.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <optional>
 #include <QKeyEvent>
@@ -99,7 +101,10 @@ ImageSettingsDialog::ImageSettingsDialog(Settings &settings, const InterfaceText
     connect(m_textField, &ResizablePanel::dragged, this, &ImageSettingsDialog::placeTextField);
 
     setMinimumSize(300, 240);
-    resize(std::max(300, settings.cardViewWidth), std::max(240, settings.cardViewHeight));
+    // The stored size, within the screen's free area.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    resize(std::clamp(settings.cardViewWidth, 300, std::max(300, room.width())),
+           std::clamp(settings.cardViewHeight, 240, std::max(240, room.height())));
     centreOnScreen(this);
 }
 

@@ -219,7 +219,7 @@ void PrintTo(const WindowCase &c, std::ostream *out)
 
 class TextFit : public ::testing::TestWithParam<std::tuple<const char *, WindowCase>> {};
 
-// No text of any window is cut off, in either pack.
+// No text of any window is cut off, in either pack, and every window fits a 1024 × 768 screen.
 TEST_P(TextFit, EveryTextIsWhole)
 {
     const auto &[language, window] = GetParam();
@@ -229,6 +229,9 @@ TEST_P(TextFit, EveryTextIsWhole)
     QCoreApplication::processEvents();
     const QStringList clipped = clippedTexts(shown.get());
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral("\n")).toStdString();
+    // Whole on the smallest screen we serve, its buttons with it.
+    EXPECT_LE(shown->width(), 1024);
+    EXPECT_LE(shown->height(), 768);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TextFit,

@@ -12,6 +12,8 @@
 #include "gui/table/TableWindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +103,21 @@ TEST(ImageSettingsDialog, TheTextFieldStaysAnchoredThroughEveryMoveAndCanAlwaysB
     anchored();
     dragThrough(field, QPoint(2, field->height() / 2), {{-60, 0}});
     EXPECT_GE(field->width(), MinimumExplanation.width() + 60);
+}
+
+TEST(ImageSettingsDialog, AStoredSizeLargerThanTheScreenStaysWithinIt)
+{
+    Settings settings;
+    settings.cardViewWidth = 100000;
+    settings.cardViewHeight = 100000;
+    settings.explanationWidth = 100000;
+    InterfaceTexts texts;
+    ImageSettingsDialog dialog(settings, texts);
+    dialog.show();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(dialog.width(), room.width());
+    EXPECT_LE(dialog.height(), room.height());
+    EXPECT_TRUE(room.contains(dialog.geometry().topLeft()));
 }
 
 TEST(ImageSettingsDialog, ApplySaveAndCancel)
