@@ -151,7 +151,7 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::Cups, QStringLiteral("Cups")},
         {Text::Swords, QStringLiteral("Swords")},
         {Text::Pentacles, QStringLiteral("Pentacles")},
-        {Text::ReversedCards, QStringLiteral("Reversed cards")},
+        {Text::ReversedCards, QStringLiteral("Upright and reversed")},
         {Text::DamagedReading, QStringLiteral("Damaged file")},
         {Text::ReadingsShown, QStringLiteral("%1 of %2 readings")},
         {Text::ReadingJournal, QStringLiteral("Reading the saved readings...")},
@@ -166,6 +166,8 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::SaveUnderNewName, QStringLiteral("Save under a new name")},
         {Text::SaveAnyway, QStringLiteral("Save anyway")},
         {Text::FitSpreadItem, QStringLiteral("Fit spread to the window")},
+        {Text::UprightCards, QStringLiteral("Upright")},
+        {Text::ReversedCardsBar, QStringLiteral("Reversed")},
     };
     return defaults.value(text);
 }

@@ -174,8 +174,10 @@ enum class Text : int {
     SaveUnderNewName = 195,
     SaveAnyway = 196,
     FitSpreadItem = 197,
+    UprightCards = 198,  // the cards that fell upright, in the journal's chart
+    ReversedCardsBar = 199,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 198,
+    TextCount = 200,
 };
 
 // The first text that older packs do not have.

@@ -70,7 +70,7 @@ int exportReading(const DataFolders &folders, const QSettings &store, PrintForma
     placeOnTable(saved, reading, TableWidth);
     session.readingNote = saved.comments;
 
-    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString date = session.shortDate(QDate::currentDate());
     const ReadingReport report = buildReport(session, reading, date, TableWidth);
     for (const ReportPosition &p : report.positions) {
         if (p.picture.isNull())

@@ -13,12 +13,29 @@ int Session::deckSize() const
     return CardCatalogue::deckSizeFor(settings.majorArcanaOnly, hasExtraCard);
 }
 
+QLocale Session::locale() const
+{
+    const QLocale pack = LanguagePack::localeOf(settings.language);
+    return pack.language() == QLocale::C ? QLocale::system() : pack;
+}
+
+QString Session::shortDate(QDate date) const
+{
+    return locale().toString(date, QLocale::ShortFormat);
+}
+
+QString Session::fileNameDate(QDate date, const QLocale &system) const
+{
+    const bool systemHasOne = system.language() != QLocale::C;
+    return (systemHasOne ? system : locale()).toString(date, QLocale::ShortFormat);
+}
+
 void startSession(Session &session, const DataFolders &folders, const QSettings &store)
 {
     session = Session();
-    session.readingNote = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     session.folders = folders;
     session.settings = readSettings(store);
+    session.readingNote = session.shortDate(QDate::currentDate());
     session.hasExtraCard = CardCatalogue::deckHasExtraCard(session.folders, session.settings.deckName);
     reloadCardTitles(session);
     session.folders.createWorkFolders();

@@ -5,6 +5,8 @@
 #include "core/i18n/InterfaceTexts.h"
 #include "core/settings/Settings.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,13 @@ struct Session {
 
     // The cards in play with the current options: 22, 23, 78 or 79.
     int deckSize() const;
+
+    // Dates and numbers in the form of the interface language.
+    QLocale locale() const;
+    QString shortDate(QDate date) const;
+    // The date in a proposed file name: the short form of the system's own
+    // language settings when it has any, else the interface language's.
+    QString fileNameDate(QDate date, const QLocale &system = QLocale::system()) const;
 };
 
 // What the deck dialog hands back on OK.

@@ -50,11 +50,17 @@ enum SorvelSpreadEditorMoreText {
     SorvelSpreadEditorMoreTextCount
 };
 
-/* The texts version 2 adds: the question before a spread's position count changes. */
+/* The texts version 2 adds: the question before a spread's position count
+   changes, and the words the plugin showed in English before. */
 enum SorvelSpreadEditorV2Text {
     SorvelUsedByReadings,        /* "%1 saved readings ..." with %2 the new and %3 the old count */
     SorvelSaveUnderNewName,
     SorvelSaveAnyway,
+    SorvelSignificatorBox,       /* 154 */
+    SorvelAddHint,
+    SorvelDeleteHint,
+    SorvelExplanationHint,
+    SorvelSaveHint,
     SorvelSpreadEditorV2TextCount
 };
 

@@ -1,5 +1,7 @@
 #include "gui/cards/CardSelectionDialog.h"
 
+#include "gui/common/GrowToText.h"
+
 #include "core/cards/JpegReader.h"
 #include "gui/common/ChoiceList.h"
 #include "core/session/Session.h"
@@ -45,12 +47,12 @@ CardSelectionDialog::CardSelectionDialog(const Session &session, const CardSelec
         m_preview->setGeometry(224, 88, 113, 185);
     }
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setGeometry(100, 296, 80, 26);
+    m_okButton = new QPushButton(session.texts.caption(Text::Ok), this);
     m_okButton->setDefault(true);
     m_okButton->setEnabled(false);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancelButton->setGeometry(200, 296, 80, 26);
+    m_cancelButton = new QPushButton(session.texts.caption(Text::Cancel), this);
+    GrowToText::placeRow({m_okButton, m_cancelButton}, {QRect(100, 296, 80, 26), QRect(200, 296, 80, 26)},
+                         GrowToText::Anchor::Centre);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     m_cardList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -122,7 +122,7 @@ void ReadingFileCommands::saveReading()
         session.readingNote = comments.exec() == CommentsDialog::WithComments ? comments.comments() : QString();
     }
     const QString proposed =
-        ReadingFile::proposedName(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+        ReadingFile::proposedName(session.fileNameDate(QDate::currentDate()),
                                   m_table.reading().spreadName, session.hasExtraCard);
     const QString path = UserMessages::saveReadingFileName(parent, session.readingFolder,
                                                            session.texts.at(Text::ReadingFilesFilter), proposed);

@@ -39,9 +39,9 @@ namespace {
 // The cards the first chart shows.
 constexpr int MostDrawnCount = 10;
 
-QString percent(double share)
+QString percent(const QLocale &locale, double share)
 {
-    return QLocale().toString(share * 100.0, 'f', 0) + QStringLiteral(" %");
+    return locale.toString(share * 100.0, 'f', 0) + QStringLiteral(" %");
 }
 
 } // namespace
@@ -60,7 +60,7 @@ JournalDialog::JournalDialog(const Session &session, QWidget *parent)
     searchLabel->setBuddy(m_searchEdit);
     buildFilters(session);
 
-    m_model = new JournalListModel(t, this);
+    m_model = new JournalListModel(t, session.locale(), this);
     m_list = new QTableView(this);
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -417,15 +417,16 @@ void JournalDialog::updateStatistics()
     labels.clear();
     values.clear();
     for (int g = 0; g < JournalStatistics::GroupCount; ++g) {
-        labels << t.caption(groupNames[g]) + QStringLiteral("  ") + percent(s.groupShare(JournalStatistics::Group(g)));
+        labels << t.caption(groupNames[g]) + QStringLiteral("  ") + percent(m_session.locale(), s.groupShare(JournalStatistics::Group(g)));
         values << s.groups[g];
     }
     fill(m_groups, labels, values);
 
     const int upright = s.cardsDrawn - s.reversed;
     fill(m_orientation,
-         {t.caption(Text::Upright) + QStringLiteral("  ") + percent(s.cardsDrawn ? double(upright) / s.cardsDrawn : 0),
-          t.caption(Text::Reversed) + QStringLiteral("  ") + percent(s.reversedShare())},
+         {t.caption(Text::UprightCards) + QStringLiteral("  ")
+              + percent(m_session.locale(), s.cardsDrawn ? double(upright) / s.cardsDrawn : 0),
+          t.caption(Text::ReversedCardsBar) + QStringLiteral("  ") + percent(m_session.locale(), s.reversedShare())},
          {upright, s.reversed});
 }
 

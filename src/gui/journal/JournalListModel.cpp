@@ -13,9 +13,10 @@
 #include <algorithm>
 #include <vector>
 
-JournalListModel::JournalListModel(const InterfaceTexts &texts, QObject *parent)
+JournalListModel::JournalListModel(const InterfaceTexts &texts, const QLocale &locale, QObject *parent)
     : QAbstractTableModel(parent)
     , m_texts(texts)
+    , m_locale(locale)
 {
 }
 
@@ -165,7 +166,7 @@ QVariant JournalListModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case DateColumn: {
             const QDateTime when = QDateTime::fromMSecsSinceEpoch(r->modified);
-            return QLocale().toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+            return m_locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
                 + when.time().toString(QStringLiteral("HH:mm"));
         }
         case SpreadColumn:

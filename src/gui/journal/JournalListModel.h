@@ -3,6 +3,7 @@
 #include "core/journal/JournalRecord.h"
 
 #include <QAbstractTableModel>
+#include <QLocale>
 #include <QHash>
 
 class InterfaceTexts;
@@ -13,7 +14,8 @@ class JournalListModel : public QAbstractTableModel {
 public:
     enum Column { DateColumn, SpreadColumn, DeckSizeColumn, CommentsColumn, ColumnCount };
 
-    explicit JournalListModel(const InterfaceTexts &texts, QObject *parent = nullptr);
+    // Dates are shown in the form of locale: the interface language's.
+    JournalListModel(const InterfaceTexts &texts, const QLocale &locale, QObject *parent = nullptr);
 
     void setRecords(QVector<JournalRecord> records);
     // What a refresh wrote and removed; show() afterwards lists them.
@@ -37,6 +39,7 @@ private:
     void arrange();
 
     const InterfaceTexts &m_texts;
+    QLocale m_locale;
     QVector<JournalRecord> m_records;
     QHash<qint64, int> m_byId;
     QVector<int> m_shown; // indices into m_records

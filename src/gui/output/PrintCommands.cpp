@@ -50,7 +50,7 @@ void PrintCommands::print()
 QString PrintCommands::writeDocument(PrintFormat format)
 {
     const Session &session = m_table.session();
-    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString date = session.shortDate(QDate::currentDate());
     if (format == PrintFormat::Pdf || format == PrintFormat::Printer)
         return writePages(format, date);
     const Text failure = format == PrintFormat::WordProcessor ? Text::WordProcessorFailed
@@ -86,7 +86,8 @@ QString PrintCommands::writePages(PrintFormat format, const QString &date)
             UserMessages::showError(parent, session.texts.at(Text::PrintFailed));
         return {};
     }
-    const QString proposed = ReadingFile::proposedName(date, m_table.reading().spreadName, session.hasExtraCard);
+    const QString proposed = ReadingFile::proposedName(session.fileNameDate(QDate::currentDate()),
+                                                       m_table.reading().spreadName, session.hasExtraCard);
     const QString saved = session.folders.saved();
     const QString path = UserMessages::savePdfFileName(parent, saved, session.texts.at(Text::PdfFilesFilter),
                                                        saved + QLatin1Char('/') + proposed + QStringLiteral(".pdf"));

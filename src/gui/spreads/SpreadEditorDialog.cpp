@@ -87,8 +87,7 @@ void EditorCard::mouseReleaseEvent(QMouseEvent *event)
 }
 
 PositionMeaningDialog::PositionMeaningDialog(const QString &caption, const QString &meaning, bool significator,
-                                             const QString &significatorMeaning, const QString &significatorBox,
-                                             bool markable, QWidget *parent)
+                                             const SpreadEditorTexts &texts, bool markable, QWidget *parent)
     : QDialog(parent)
     , m_typedMeaning(meaning)
 {
@@ -97,7 +96,8 @@ PositionMeaningDialog::PositionMeaningDialog(const QString &caption, const QStri
     m_meaningEdit = new QLineEdit(meaning, this);
     m_meaningEdit->setObjectName(QStringLiteral("meaning"));
     m_meaningEdit->setGeometry(8, 16, 249, m_meaningEdit->sizeHint().height());
-    m_significatorBox = new QCheckBox(significatorBox, this);
+    const QString significatorMeaning = texts.significatorMeaning;
+    m_significatorBox = new QCheckBox(texts.significatorBox, this);
     m_significatorBox->setObjectName(QStringLiteral("significator"));
     m_significatorBox->setGeometry(8, 48, 249, m_significatorBox->sizeHint().height());
     m_significatorBox->setChecked(significator);
@@ -116,10 +116,9 @@ PositionMeaningDialog::PositionMeaningDialog(const QString &caption, const QStri
     showMark(significator);
     connect(m_significatorBox, &QCheckBox::toggled, this, showMark);
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(48, 80, 75, 25);
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setGeometry(144, 80, 75, 25);
+    auto *cancel = new QPushButton(texts.cancel, this);
+    GrowToText::placeRow({ok, cancel}, {QRect(48, 80, 75, 25), QRect(144, 80, 75, 25)}, GrowToText::Anchor::Centre);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     centreOnScreen(this);
@@ -392,8 +391,7 @@ void SpreadEditorDialog::explainActivePosition()
         return;
     const SpreadPosition &position = m_spread.positions[m_active];
     PositionMeaningDialog dialog(SpreadEditing::positionCaption(m_texts.explanationCaption, m_spread, m_active),
-                                 position.meaning, position.significator, m_texts.significatorMeaning,
-                                 m_texts.significatorBox, m_setup.designer, this);
+                                 position.meaning, position.significator, m_texts, m_setup.designer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_spread.positions[m_active].meaning = dialog.meaning();

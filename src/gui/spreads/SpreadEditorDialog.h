@@ -28,7 +28,7 @@ struct SpreadEditorTexts {
     QString usedByReadings = InterfaceTexts::builtIn(Text::SpreadUsedByReadings);
     QString saveUnderNewName = InterfaceTexts::builtIn(Text::SaveUnderNewName);
     QString saveAnyway = InterfaceTexts::builtIn(Text::SaveAnyway);
-    // Only the built-in editor shows these; the plugin brings its own.
+    // The program hands these to a plugin of version 2 or later; an older one shows them in English.
     QString significatorBox = InterfaceTexts::builtIn(Text::SignificatorCheckBox);
     QString addHint = InterfaceTexts::builtIn(Text::AddPositionHint);
     QString deleteHint = InterfaceTexts::builtIn(Text::DeletePositionHint);
@@ -69,6 +69,11 @@ inline constexpr SpreadEditorTextField PluginTextsV2[SorvelSpreadEditorV2TextCou
     {SorvelUsedByReadings, &SpreadEditorTexts::usedByReadings},
     {SorvelSaveUnderNewName, &SpreadEditorTexts::saveUnderNewName},
     {SorvelSaveAnyway, &SpreadEditorTexts::saveAnyway},
+    {SorvelSignificatorBox, &SpreadEditorTexts::significatorBox},
+    {SorvelAddHint, &SpreadEditorTexts::addHint},
+    {SorvelDeleteHint, &SpreadEditorTexts::deleteHint},
+    {SorvelExplanationHint, &SpreadEditorTexts::explanationHint},
+    {SorvelSaveHint, &SpreadEditorTexts::saveHint},
 };
 
 // What an editor works on and with.
@@ -194,8 +199,7 @@ class PositionMeaningDialog : public QDialog {
     Q_OBJECT
 public:
     PositionMeaningDialog(const QString &caption, const QString &meaning, bool significator,
-                          const QString &significatorMeaning, const QString &significatorBox, bool markable,
-                          QWidget *parent = nullptr);
+                          const SpreadEditorTexts &texts, bool markable, QWidget *parent = nullptr);
     QString meaning() const;
     bool significator() const;
     QLineEdit *meaningEdit() const { return m_meaningEdit; }

@@ -143,3 +143,25 @@ TEST(DeckChoiceApply, ChoosingADeckReloadsTitlesAndExtraCard)
 }
 
 } // namespace
+
+namespace {
+
+// Dates in the interface language's form; a proposed file name follows the
+// system's own settings when it has any.
+TEST(SessionDates, InTheInterfaceLanguageAndTheSystemsFormForFileNames)
+{
+    const QDate day(2026, 12, 13);
+    const struct {
+        const char *language;
+        const char *shown;
+    } cases[] = {{"Russian", "13.12.2026"}, {"English", "12/13/26"}};
+    for (const auto &c : cases) {
+        Session session;
+        session.settings.language = QString::fromLatin1(c.language);
+        EXPECT_EQ(session.shortDate(day), QString::fromLatin1(c.shown)) << c.language;
+        EXPECT_EQ(session.fileNameDate(day, QLocale::c()), QString::fromLatin1(c.shown)) << c.language;
+        EXPECT_EQ(session.fileNameDate(day, QLocale(QLocale::German, QLocale::Germany)), "13.12.26") << c.language;
+    }
+}
+
+} // namespace

@@ -208,7 +208,7 @@ const WindowCase windowCases[] = {
      [](Windows &w) {
          const SpreadEditorTexts t = w.window->spreads().editorTexts();
          return make<PositionMeaningDialog>(t.explanationCaption + QStringLiteral("1"), QStringLiteral("Past"), false,
-                                            t.significatorMeaning, t.significatorBox, true);
+                                            t, true);
      }},
 };
 

@@ -435,6 +435,52 @@ TEST(SpreadEditorPlugin, ChangingThePositionCountOfASpreadInUseOffersANewName)
     }
 }
 
+// The plugin's position dialog speaks the pack's language, its check box and Cancel too.
+TEST(SpreadEditorPlugin, ThePluginsWordsComeFromThePack)
+{
+    TempBase packBase;
+    QByteArray pack;
+    for (int i = 0; i < int(Text::TextCount); ++i)
+        pack += "t" + QByteArray::number(i) + "\r\n";
+    PluginTable t(buildFile("libRegister.so"));
+    t.base.write("Langs/Klingon/List.lng", pack);
+    t.window->session().settings.language = "Klingon";
+    t.window->loadLanguage();
+    QString box, cancel, addHint;
+    ModalScript script;
+    int stage = 0;
+    script.step = [&](QWidget *modal) {
+        if (auto *meaning = qobject_cast<QDialog *>(modal); meaning && modal->findChild<QCheckBox *>("significator")) {
+            box = modal->findChild<QCheckBox *>("significator")->text();
+            for (auto *b : modal->findChildren<QPushButton *>()) {
+                if (b->text() != "OK")
+                    cancel = b->text();
+            }
+            QTimer::singleShot(0, meaning, &QDialog::reject);
+            return true;
+        }
+        if (modal->objectName() == "spreadEditor") {
+            if (stage == 0) {
+                addHint = modal->findChild<QPushButton *>("add")->toolTip();
+                clickLater(modal, "add");
+            } else if (stage == 1) {
+                if (!modal->findChild<QWidget *>("position0"))
+                    return false;
+                rightClickLater(modal, "position0");
+            } else {
+                QTimer::singleShot(0, static_cast<QDialog *>(modal), &QDialog::reject);
+            }
+            ++stage;
+            return true;
+        }
+        return false;
+    };
+    t.window->spreads().createSpread();
+    EXPECT_EQ(box, "t154");
+    EXPECT_EQ(cancel, "t1");
+    EXPECT_EQ(addHint, "t" + QString::number(int(Text::AddPositionHint)));
+}
+
 TEST(SpreadEditorPlugin, AnOlderPluginGetsTheRecordWithoutTexts)
 {
     PluginTable t(buildFile("tests/libOldFormsPlugin.so"));
