@@ -21,10 +21,12 @@ public:
     }
     int tag() const { return m_tag; }
 
-    void setBlank(const QString &label, const QColor &ground)
+    // A significator's label stands on a badge of its own: "S." is never taken for "5.".
+    void setBlank(const QString &label, const QColor &ground, bool significator = false)
     {
         m_label = label;
         m_ground = ground;
+        m_significator = significator;
         m_picture = QImage();
         update();
     }
@@ -58,14 +60,28 @@ protected:
         }
         // The blank card: the table colour, an outline and the position's label in its ink.
         p.fillRect(rect(), m_ground);
-        p.setPen(inkOn(m_ground));
+        const QColor ink = inkOn(m_ground);
+        p.setPen(ink);
         p.drawRect(0, 0, width() - 1, height() - 1);
-        p.drawText(5, 5 + p.fontMetrics().ascent(), m_label);
+        if (!m_significator) {
+            p.drawText(5, 5 + p.fontMetrics().ascent(), m_label);
+            return;
+        }
+        QFont bold = p.font();
+        bold.setBold(true);
+        p.setFont(bold);
+        const QString text = m_label.trimmed();
+        const QRect badge(3, 3, p.fontMetrics().horizontalAdvance(text) + 6, p.fontMetrics().height() + 2);
+        p.setBrush(ink);
+        p.drawRoundedRect(badge, 3, 3);
+        p.setPen(m_ground);
+        p.drawText(badge, Qt::AlignCenter, text);
     }
 
 private:
     int m_tag;
     QString m_label;
     QColor m_ground;
+    bool m_significator = false;
     QImage m_picture;
 };

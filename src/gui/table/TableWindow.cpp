@@ -242,8 +242,10 @@ QColor TableWindow::tableColour() const
 
 void TableWindow::updateStatusLabel()
 {
-    const QColor colour = statusLabelIsGrey(m_session.settings.tableColour) ? QColor(0x77, 0x77, 0x77)
-                                                                            : QColor(Qt::darkBlue);
+    // Grey or navy as ever, where that reads on the table; else black or white.
+    const QColor own = statusLabelIsGrey(m_session.settings.tableColour) ? QColor(0x77, 0x77, 0x77)
+                                                                         : QColor(Qt::darkBlue);
+    const QColor colour = readableOn(own, tableColour());
     QPalette pal = m_statusLabel->palette();
     pal.setColor(QPalette::WindowText, colour);
     m_statusLabel->setPalette(pal);
@@ -378,7 +380,7 @@ void TableWindow::buildSpreadView()
         const SpreadPosition &position = spread.positions[i];
         auto *image = new PositionImage(i, m_spreadArea);
         image->resize(size);
-        image->setBlank(spread.positionLabel(i), tableColour());
+        image->setBlank(spread.positionLabel(i), tableColour(), position.significator);
         image->move(int(position.x * f), int(position.y * f));
         image->setToolTip(m_session.settings.showSpreadTips ? spread.positionTip(i) : QString());
         connect(image, &PositionImage::clicked, this, [this](int tag) { m_engine.openPosition(tag); });

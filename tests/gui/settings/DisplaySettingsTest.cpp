@@ -205,20 +205,21 @@ TEST(TableColour, ChosenColourDefaultAndTheStatusLabel)
     w.viewOptions().chooseTableColour();
     EXPECT_EQ(offered, QColor(17, 85, 17)); // first opened on the table's colour
     EXPECT_EQ(w.session().settings.tableColour, 200 << 16 | 100 << 8 | 50);
-    EXPECT_EQ(w.statusLabel()->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
+    // Grey would not read on this blue: the indicator is white.
+    EXPECT_EQ(w.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(w.table()->grab().toImage().pixelColor(600, 600), answer);
 
     w.viewOptions().restoreDefaultTableColour();
     EXPECT_EQ(w.session().settings.tableColour, Settings::DefaultTableColour);
-    EXPECT_EQ(w.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
-    answer = QColor(0, 100, 100); // blue only equals green: navy
+    EXPECT_EQ(w.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    answer = QColor(150, 220, 220); // blue only equals green: navy
     w.viewOptions().chooseTableColour();
     EXPECT_EQ(offered, QColor(50, 100, 200)); // the dialog keeps the colour last chosen in it
     EXPECT_EQ(w.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
 
     UserMessages::setColourHook([](const QColor &) -> std::optional<QColor> { return std::nullopt; }); // cancelled
     w.viewOptions().chooseTableColour();
-    EXPECT_EQ(w.session().settings.tableColour, 100 << 16 | 100 << 8 | 0);
+    EXPECT_EQ(w.session().settings.tableColour, 220 << 16 | 220 << 8 | 150);
     UserMessages::setColourHook({});
 }
 

@@ -3,6 +3,8 @@
 #include "gui/table/TableWindow.h"
 #include "gui/files/CommentsDialog.h"
 #include "gui/table/PositionImage.h"
+#include "gui/common/Ink.h"
+#include "core/settings/UsableValues.h"
 #include "gui/TableFixture.h"
 #include "core/files/FileIO.h"
 #include "core/spreads/SpreadLayout.h"
@@ -110,12 +112,28 @@ TEST(MainWindow, ChecksMirrorTheSettings)
     EXPECT_TRUE(stored.window->session().settings.cutDeck);
 }
 
-TEST(MainWindow, StatusLabelColourFollowsTheTable)
+// Grey on a table where blue is strictly the largest, navy on others, where either
+// reads well; black or white where it would not.
+TEST(MainWindow, StatusLabelColourFollowsTheTableAndStaysReadable)
 {
-    Table blue([](QSettings &s) { s.setValue("backcolor", 200 << 16 | 100 << 8 | 50); });
-    EXPECT_EQ(blue.window->statusLabel()->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
-    Table green;
-    EXPECT_EQ(green.window->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
+    const struct {
+        QColor table;
+        QColor words;
+    } cases[] = {
+        {QColor(230, 235, 255), QColor(0x77, 0x77, 0x77)}, // light blue: grey reads
+        {QColor(240, 240, 200), QColor(Qt::darkBlue)},     // light yellow: navy reads
+        {QColor(17, 85, 17), QColor(Qt::white)},           // the dark green of the default table
+        {QColor(50, 100, 200), QColor(Qt::white)},         // mid blue: grey would not read
+        {QColor(0, 0, 0), QColor(Qt::white)},
+        {QColor(200, 200, 200), QColor(Qt::darkBlue)},
+    };
+    for (const auto &c : cases) {
+        const qint32 stored = toStoredColour(c.table);
+        Table t([stored](QSettings &s) { s.setValue("backcolor", stored); });
+        const QColor words = t.window->statusLabel()->palette().color(QPalette::WindowText);
+        EXPECT_EQ(words, c.words) << c.table.name().toStdString();
+        EXPECT_GE(contrast(words, c.table), 3.0) << c.table.name().toStdString();
+    }
 }
 
 // A blank position's outline and label stand out from any table colour.
@@ -129,6 +147,20 @@ TEST(MainWindow, BlankPositionsStayVisibleOnAnyTableColour)
         const QColor outline = shown.pixelColor(0, 50);
         EXPECT_GT(std::abs(outline.lightnessF() - ground.lightnessF()), 0.4) << ground.name().toStdString();
     }
+}
+
+// "S." of a significator stands on a badge of the ink's colour; "5." does not.
+TEST(MainWindow, ASignificatorsLabelIsNeverTakenForANumber)
+{
+    const QColor ground(0x11, 0x55, 0x11);
+    auto corner = [&ground](const QString &label, bool significator) {
+        PositionImage image(0, nullptr);
+        image.resize(60, 100);
+        image.setBlank(label, ground, significator);
+        return image.grab().toImage().pixelColor(5, 5);
+    };
+    EXPECT_EQ(corner("S. ", true), inkOn(ground));
+    EXPECT_EQ(corner("5. ", false), ground);
 }
 
 TEST(MainWindow, MajorArcanaOnlyFlipsItsCheck)
