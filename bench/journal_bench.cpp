@@ -24,7 +24,7 @@
 
 namespace {
 
-const SpreadCatalogue Spreads {{QStringLiteral("Three Cards"), QStringLiteral("Seven Cards Ellipse"),
+const SpreadCatalogue Spreads {{QStringLiteral("Three Cards"), QStringLiteral("Seven-Card Ellipse"),
                                 QStringLiteral("Relationship"), QStringLiteral("Question"),
                                 QStringLiteral("Celtic Cross"), QStringLiteral("Horseshoe")},
                                {3, 7, 9, 6, 11, 7}}; // as the shipped spreads have them

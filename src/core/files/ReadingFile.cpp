@@ -148,6 +148,7 @@ std::optional<SpreadMatch> findSpread(const QStringList &spreadNames, const QByt
     const std::pair<const char *, const char *> renamed[] = {
         {"Год вперёд", "Прогноз на год"},
         {"Семикарточный эллипс", "Арка из семи карт"},
+        {"Seven Cards Ellipse", "Seven-Card Ellipse"},
     };
     for (const QString &candidate : TextCodec::candidateDecodings(storedName)) {
         for (const auto &[before, now] : renamed) {

@@ -14,7 +14,7 @@ QStringList orderSpreadNames(const QStringList &names)
     }
     QStringList ordered;
     const std::pair<QString, QString> leading[] = {
-        {QStringLiteral("Seven Cards Ellipse"), QString::fromUtf8("Арка из семи карт")},
+        {QStringLiteral("Seven-Card Ellipse"), QString::fromUtf8("Арка из семи карт")},
         {QStringLiteral("Relationship"), QString::fromUtf8("Отношения")},
         {QStringLiteral("Question"), QString::fromUtf8("Вопрос")},
     };

@@ -217,6 +217,9 @@ TEST(ReadingFileFormat, ReadingsOfRenamedSpreadsFindTheirNewNames)
     ASSERT_TRUE(arch);
     EXPECT_EQ(arch->index, 2);
     EXPECT_FALSE(ReadingFile::findSpread({"Star"}, QString::fromUtf8("Год вперёд").toUtf8()));
+    const auto sevenCards = ReadingFile::findSpread({"Star", "Seven-Card Ellipse"}, "Seven Cards Ellipse");
+    ASSERT_TRUE(sevenCards);
+    EXPECT_EQ(sevenCards->name, "Seven-Card Ellipse");
 }
 
 TEST(ReadingFileCodePages, NamesAndCommentsReadAndWrittenUnderEitherInterface)

@@ -295,21 +295,21 @@ TEST(SpreadListOrder, LeadingNamesThenLocaleSort)
     EXPECT_EQ(orderSpreadNames({"Question", "Alpha", "Relationship", "beta"}),
               (QStringList {"Relationship", "Question", "Alpha", "beta"}));
     EXPECT_EQ(orderSpreadNames({"question", "Zed", "", " ", "Alpha"}), (QStringList {"Alpha", "question", "Zed"}));
-    EXPECT_EQ(orderSpreadNames({QString::fromUtf8("Вопрос"), "Question", "Seven Cards Ellipse",
+    EXPECT_EQ(orderSpreadNames({QString::fromUtf8("Вопрос"), "Question", "Seven-Card Ellipse",
                               QString::fromUtf8("Отношения")}),
-              (QStringList {"Seven Cards Ellipse", QString::fromUtf8("Отношения"), QString::fromUtf8("Вопрос"),
+              (QStringList {"Seven-Card Ellipse", QString::fromUtf8("Отношения"), QString::fromUtf8("Вопрос"),
                             "Question"}));
 }
 
 TEST(SpreadList, InterfaceLanguageFirstKeepsEachGroupInOrder)
 {
-    const QStringList ordered = {"Seven Cards Ellipse", QString::fromUtf8("Арка из семи карт"), "Question",
+    const QStringList ordered = {"Seven-Card Ellipse", QString::fromUtf8("Арка из семи карт"), "Question",
                                  QString::fromUtf8("Вопрос"), "1-2-3", "Zed"};
     EXPECT_EQ(interfaceLanguageFirst(ordered, QString::fromUtf8("Расклады")),
               (QStringList {QString::fromUtf8("Арка из семи карт"), QString::fromUtf8("Вопрос"), "1-2-3",
-                            "Seven Cards Ellipse", "Question", "Zed"}));
+                            "Seven-Card Ellipse", "Question", "Zed"}));
     EXPECT_EQ(interfaceLanguageFirst(ordered, "Spreads"),
-              (QStringList {"Seven Cards Ellipse", "Question", "1-2-3", "Zed", QString::fromUtf8("Арка из семи карт"),
+              (QStringList {"Seven-Card Ellipse", "Question", "1-2-3", "Zed", QString::fromUtf8("Арка из семи карт"),
                             QString::fromUtf8("Вопрос")}));
     EXPECT_EQ(interfaceLanguageFirst(ordered, QString()), ordered);
 }
@@ -324,7 +324,7 @@ TEST(ShippedData, EachEnglishSpreadHasARussianTwinOfTheSameShape)
         {"Celtic Cross", "Кельтский крест"}, {"Cross", "Крест"},
         {"Horseshoe", "Подкова"}, {"Mind Body Spirit", "Разум, тело, дух"},
         {"One Card", "Одна карта"}, {"Question", "Вопрос"},
-        {"Relationship", "Отношения"}, {"Seven Cards Ellipse", "Арка из семи карт"},
+        {"Relationship", "Отношения"}, {"Seven-Card Ellipse", "Арка из семи карт"},
         {"Star", "Звезда"}, {"Three Cards", "Три карты"},
         {"Two Paths", "Два пути"}, {"Year Ahead", "Прогноз на год"},
     };
@@ -353,7 +353,7 @@ TEST(ShippedData, EverySpreadLoadsAndHasItsMeanings)
     const DataFolders folders(base);
     const QStringList names = folders.spreadNames();
     EXPECT_GE(names.size(), 20);
-    for (const char *required : {"Seven Cards Ellipse", "Relationship", "Question", "Арка из семи карт",
+    for (const char *required : {"Seven-Card Ellipse", "Relationship", "Question", "Арка из семи карт",
                                  "Отношения", "Вопрос", "Celtic Cross", "Three Cards"})
         EXPECT_TRUE(names.contains(QString::fromUtf8(required))) << required;
     for (const QString &name : names) {
