@@ -93,8 +93,11 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("backs") && args.size() == 3) {
         QDir().mkpath(args.at(2));
         // Plain PPM: the table reads it at start-up faster than any compressed format.
+        // And twice as large for screens of twice the density.
         const bool ok = drawBack(115, 196).save(args.at(2) + QStringLiteral("/back_large.ppm"), "PPM")
-                        && drawBack(58, 98).save(args.at(2) + QStringLiteral("/back_small.ppm"), "PPM");
+                        && drawBack(58, 98).save(args.at(2) + QStringLiteral("/back_small.ppm"), "PPM")
+                        && drawBack(230, 392).save(args.at(2) + QStringLiteral("/back_large@2x.ppm"), "PPM")
+                        && drawBack(116, 196).save(args.at(2) + QStringLiteral("/back_small@2x.ppm"), "PPM");
         return ok ? 0 : 1;
     }
     if (command == QLatin1String("icons") && args.size() >= 4)

@@ -31,15 +31,20 @@ QImage rotated180(const QImage &image)
     return image.mirrored(true, true);
 }
 
-QImage cardFace(const QString &imagePath, QSize shownSize, bool reversed)
+QImage cardFace(const QString &imagePath, QSize shownSize, bool reversed, qreal deviceRatio)
 {
-    QImage face = JpegReader::decodeFile(imagePath, shownSize);
-    if (face.isNull() || !reversed)
+    QImage face = JpegReader::decodeFile(imagePath, (QSizeF(shownSize) * deviceRatio).toSize());
+    if (face.isNull())
         return face;
-    return rotated180(face);
+    if (reversed)
+        face = rotated180(face);
+    if (deviceRatio > 1.0)
+        face.setDevicePixelRatio(deviceRatio);
+    return face;
 }
 
-CardViewImage cardViewImage(const QString &imagePath, QSize box, bool keepNaturalSize, bool reversed)
+CardViewImage cardViewImage(const QString &imagePath, QSize box, bool keepNaturalSize, bool reversed,
+                            qreal deviceRatio)
 {
     CardViewImage view;
     const QByteArray bytes = FileIO::readWholeFile(imagePath);
@@ -47,10 +52,16 @@ CardViewImage cardViewImage(const QString &imagePath, QSize box, bool keepNatura
     view.place = cardViewPicture(natural, box.width(), box.height(), keepNaturalSize);
     if (!natural.isValid())
         return view;
-    view.picture = JpegReader::decode(bytes, view.place.drawn);
-    if (!view.picture.isNull() && reversed)
+    // For the device's pixels, but never beyond the picture's own.
+    const QSize wanted = (QSizeF(view.place.drawn) * deviceRatio).toSize().boundedTo(natural);
+    view.picture = JpegReader::decode(bytes, wanted);
+    if (view.picture.isNull())
+        return view;
+    if (reversed)
         view.picture = rotated180(view.picture);
-    view.stretched = view.picture.size() != view.place.drawn;
+    if (deviceRatio > 1.0 && view.place.drawn.width() > 0)
+        view.picture.setDevicePixelRatio(std::max(1.0, qreal(view.picture.width()) / view.place.drawn.width()));
+    view.stretched = view.picture.deviceIndependentSize().toSize() != view.place.drawn;
     return view;
 }
 

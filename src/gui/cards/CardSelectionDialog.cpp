@@ -84,8 +84,10 @@ void CardSelectionDialog::showPreview(int place)
 {
     if (place < 0 || place >= m_cards.size())
         return;
+    // Decoded for the device's pixels; the label scales it into its box.
     const QImage picture = JpegReader::decodeFile(
-        m_session.folders.cardPicture(m_session.settings.deckName, m_cards[place]), m_preview->size());
+        m_session.folders.cardPicture(m_session.settings.deckName, m_cards[place]),
+        (QSizeF(m_preview->size()) * devicePixelRatioF()).toSize());
     m_preview->setPixmap(QPixmap::fromImage(picture));
     m_preview->show();
 }

@@ -53,7 +53,7 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
     m_picture = new PictureBox(this);
     CardPictures::CardViewImage image = CardPictures::cardViewImage(
         session.folders.cardPicture(st.deckName, request.card), sizes.picture, st.keepNaturalSize,
-        request.reversed && !st.keepReversedUpright);
+        request.reversed && !st.keepReversedUpright, devicePixelRatioF());
     m_picture->setGeometry(24, 80, image.place.box.width(), image.place.box.height());
     // A picture decoded at another size than it is drawn is stretched when painted.
     m_picture->setPicture(std::move(image.picture), image.stretched);

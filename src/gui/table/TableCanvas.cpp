@@ -9,10 +9,19 @@ TableCanvas::TableCanvas(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool TableCanvas::canvasFits() const
+{
+    return m_canvas.deviceIndependentSize().toSize() == size() && m_canvas.devicePixelRatio() == devicePixelRatioF();
+}
+
 void TableCanvas::redraw()
 {
-    if (m_canvas.size() != size())
-        m_canvas = QImage(size(), QImage::Format_RGB32);
+    // Drawn in the screen's own pixels: on a high-density screen the table stays sharp.
+    if (!canvasFits()) {
+        const qreal ratio = devicePixelRatioF();
+        m_canvas = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+        m_canvas.setDevicePixelRatio(ratio);
+    }
     if (m_canvas.isNull())
         return;
     QPainter p(&m_canvas);
@@ -23,10 +32,12 @@ void TableCanvas::redraw()
 
 void TableCanvas::paintEvent(QPaintEvent *event)
 {
-    if (m_canvas.size() != size())
+    if (!canvasFits())
         redraw();
     QPainter p(this);
-    p.drawImage(event->rect(), m_canvas, event->rect());
+    const qreal ratio = m_canvas.devicePixelRatio();
+    const QRectF shown = event->rect();
+    p.drawImage(shown, m_canvas, QRectF(shown.topLeft() * ratio, shown.size() * ratio));
     if (!m_painted) {
         m_painted = true;
         emit firstPainted();

@@ -16,6 +16,7 @@ public:
     // Redraws the whole canvas with the given painter function.
     void setPainter(std::function<void(QPainter &)> paintAll) { m_paintAll = std::move(paintAll); }
     void redraw();
+    // What the table shows, in device pixels; painted on in the widget's own coordinates.
     QImage &canvas() { return m_canvas; }
 
 signals:
@@ -30,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    bool canvasFits() const;
     QImage m_canvas;
     std::function<void(QPainter &)> m_paintAll;
     bool m_painted = false;

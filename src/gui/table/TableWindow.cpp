@@ -59,8 +59,15 @@ TableWindow::TableWindow(const DataFolders &folders, QSettings *store, QWidget *
 
     setGeometry(QGuiApplication::primaryScreen()->geometry());
     initResources();
-    m_largeBack = QImage(QStringLiteral(":/backs/back_large.ppm"));
-    m_smallBack = QImage(QStringLiteral(":/backs/back_small.ppm"));
+    // On a screen of high density the backs drawn at twice the size keep the table sharp.
+    const bool dense = devicePixelRatioF() > 1.0;
+    auto back = [dense](const char *name) {
+        QImage image(QStringLiteral(":/backs/%1%2.ppm").arg(QLatin1String(name), dense ? "@2x" : ""));
+        image.setDevicePixelRatio(dense ? 2.0 : 1.0);
+        return image;
+    };
+    m_largeBack = back("back_large");
+    m_smallBack = back("back_small");
     m_table = new TableCanvas(this);
     setCentralWidget(m_table);
     startSession(m_session, folders, *m_store);
@@ -411,7 +418,7 @@ void TableWindow::showFace(int position, bool reversed)
     // A picture that cannot be read leaves the card back in place.
     const QImage face = CardPictures::cardFace(
         m_session.folders.cardPicture(m_session.settings.deckName, m_reading.positions[position].card),
-        positionImageSize(), reversed);
+        positionImageSize(), reversed, devicePixelRatioF());
     if (!face.isNull())
         m_positionImages[position]->setPicture(face);
 }
@@ -420,7 +427,7 @@ void TableWindow::showAdditionalCard()
 {
     const QImage face = CardPictures::cardFace(
         m_session.folders.cardPicture(m_session.settings.deckName, m_reading.additionalCard),
-        m_additionalCardImage->size(), m_reading.additionalReversed);
+        m_additionalCardImage->size(), m_reading.additionalReversed, devicePixelRatioF());
     if (face.isNull())
         return;
     m_additionalCardImage->setPicture(face);
@@ -574,9 +581,13 @@ void TableWindow::animateCut(int piles, Step then)
     const int w2 = W / 2;
     // The part of the table the cut redraws: the pile and 40 pixels left of it.
     const QRect region(Pile::topLeft(size()) - QPoint(40, 0), QSize(227, 268));
-    auto pile = std::make_shared<QImage>(m_table->canvas().copy(region));
+    const qreal ratio = m_table->canvas().devicePixelRatio();
+    auto pile = std::make_shared<QImage>(
+        m_table->canvas().copy(QRect(region.topLeft() * ratio, region.size() * ratio)));
+    pile->setDevicePixelRatio(ratio);
     // A packet of backs lifted off the pile.
-    auto packet = std::make_shared<QImage>(150, 230, QImage::Format_ARGB32_Premultiplied);
+    auto packet = std::make_shared<QImage>(QSize(150, 230) * ratio, QImage::Format_ARGB32_Premultiplied);
+    packet->setDevicePixelRatio(ratio);
     packet->fill(Qt::transparent);
     {
         QPainter p(packet.get());

@@ -99,4 +99,22 @@ TEST(CardViewPicture, PlacedByThePicturesOwnSizeWhateverSizeItIsDecodedAt)
     EXPECT_TRUE(CardPictures::cardViewImage(base.file("none.jpg"), QSize(200, 290), true, false).picture.isNull());
 }
 
+// On a screen of twice the density the pictures are decoded for its pixels, drawn at the same size.
+TEST(CardViewPicture, DecodedForTheDevicePixelsOfADenseScreen)
+{
+    TempBase base;
+    base.write("big.jpg", makeJpeg(720, 1120));
+    base.write("small.jpg", makeJpeg(150, 250));
+    const auto big = CardPictures::cardViewImage(base.file("big.jpg"), QSize(200, 290), true, false, 2.0);
+    EXPECT_EQ(big.place.drawn, QSize(200, 290));
+    EXPECT_GE(big.picture.width(), 360);
+    EXPECT_EQ(big.picture.deviceIndependentSize().toSize().width(), 200);
+    // Never beyond the picture's own pixels.
+    const auto small = CardPictures::cardViewImage(base.file("small.jpg"), QSize(200, 290), true, false, 2.0);
+    EXPECT_EQ(small.picture.size(), QSize(150, 250));
+    const QImage face = CardPictures::cardFace(base.file("big.jpg"), QSize(100, 171), false, 2.0);
+    EXPECT_GE(face.width(), 200);
+    EXPECT_EQ(face.devicePixelRatio(), 2.0);
+}
+
 } // namespace
