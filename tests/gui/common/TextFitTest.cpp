@@ -22,12 +22,15 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QAction>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -113,11 +116,45 @@ struct Windows : TableFixture {
                 base.write(QStringLiteral("Langs/%1/%2").arg(pack, QLatin1String(file)),
                            FileIO::readWholeFile(built.filePath(pack + QLatin1Char('/') + QLatin1String(file))));
         }
-        writeSpread(base, QStringLiteral("Three Cards"), {"Past", "Present", "Future"});
+        // Data of the reader's own language, as a Russian reader has it.
+        writeSpread(base, QString::fromUtf8("Три карты"), {"Прошлое", "Настоящее", "Будущее"});
         store->setValue("language", QLatin1String(language));
         open();
     }
 };
+
+// The English words left in a window: every text of its controls and its title.
+QStringList englishWords(QWidget *root)
+{
+    // Names of things and numerals, not English words.
+    static const QStringList allowed = {"Sorvel", "Velmora", "Amberlune", "PDF", "HTML", "RTF", "OpenDocument",
+                                        "Word", "LibreOffice", "OK", "VIII"};
+    QStringList texts {root->windowTitle()};
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texts << b->text() << b->toolTip();
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            texts << l->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            texts << g->title();
+        else if (auto *m = qobject_cast<QMenu *>(w))
+            texts << m->title();
+    }
+    for (QAction *a : root->findChildren<QAction *>())
+        texts << a->text();
+    QStringList found;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    for (const QString &text : std::as_const(texts)) {
+        for (auto it = word.globalMatch(text); it.hasNext();) {
+            const QString w = it.next().captured();
+            if (!allowed.contains(w))
+                found << w;
+        }
+    }
+    return found;
+}
 
 using Opener = std::function<std::unique_ptr<QWidget>(Windows &)>;
 
@@ -174,7 +211,7 @@ const WindowCase windowCases[] = {
      }},
     {"card_view",
      [](Windows &w) {
-         return make<CardViewDialog>(w.window->session(), CardViewRequest {5, false, QStringLiteral("Present")});
+         return make<CardViewDialog>(w.window->session(), CardViewRequest {5, false, QString::fromUtf8("Настоящее")});
      }},
     {"save_explanation",
      [](Windows &w) { return make<SaveExplanationDialog>(true, true, w.window->session().texts); }},
@@ -194,7 +231,7 @@ const WindowCase windowCases[] = {
     {"built_in_spread_editor",
      [](Windows &w) {
          SpreadEditorSetup setup;
-         setup.spreadName = QStringLiteral("Three Cards");
+         setup.spreadName = QString::fromUtf8("Три карты");
          return make<SpreadEditorDialog>(w.window->session().folders, w.window->spreads().editorTexts(), setup);
      }},
     {"spread_designer",
@@ -207,7 +244,7 @@ const WindowCase windowCases[] = {
     {"position_meaning",
      [](Windows &w) {
          const SpreadEditorTexts t = w.window->spreads().editorTexts();
-         return make<PositionMeaningDialog>(t.explanationCaption + QStringLiteral("1"), QStringLiteral("Past"), false,
+         return make<PositionMeaningDialog>(t.explanationCaption + QStringLiteral("1"), QString::fromUtf8("Прошлое"), false,
                                             t, true);
      }},
 };
@@ -229,6 +266,10 @@ TEST_P(TextFit, EveryTextIsWhole)
     QCoreApplication::processEvents();
     const QStringList clipped = clippedTexts(shown.get());
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QStringLiteral("\n")).toStdString();
+    if (QLatin1String(language) == QLatin1String("Russian")) {
+        const QStringList english = englishWords(shown.get());
+        EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" ")).toStdString();
+    }
     // Whole on the smallest screen we serve, its buttons with it.
     EXPECT_LE(shown->width(), 1024);
     EXPECT_LE(shown->height(), 768);
@@ -250,6 +291,10 @@ TEST(TextFit, TheTableInBothPacks)
         w.window->cutButton()->show();
         const QStringList clipped = clippedTexts(w.window.get());
         EXPECT_TRUE(clipped.isEmpty()) << language << "\n" << clipped.join(QStringLiteral("\n")).toStdString();
+        if (QLatin1String(language) == QLatin1String("Russian")) {
+            const QStringList english = englishWords(w.window.get());
+            EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" ")).toStdString();
+        }
     }
 }
 
