@@ -67,25 +67,21 @@ QStringList clippedTexts(QWidget *root)
         if (!w->isVisibleTo(root) || w->width() <= 0)
             continue;
         const QFontMetrics metrics = w->fontMetrics();
-        if (auto *box = qobject_cast<QCheckBox *>(w); box && !box->text().isEmpty()) {
-            QStyleOptionButton option;
-            option.initFrom(box);
-            option.text = box->text();
-            const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-            report(w, box->text(), metrics.horizontalAdvance(plain(box->text())), contents.width());
-        } else if (auto *radio = qobject_cast<QRadioButton *>(w); radio && !radio->text().isEmpty()) {
-            QStyleOptionButton option;
-            option.initFrom(radio);
-            option.text = radio->text();
-            const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-            report(w, radio->text(), metrics.horizontalAdvance(plain(radio->text())), contents.width());
-        } else if (auto *button = qobject_cast<QPushButton *>(w); button && !button->text().isEmpty()) {
+        // The room a button's style leaves for its text.
+        auto buttonRoom = [](QAbstractButton *button, QStyle::SubElement element) {
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
-            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            // The style keeps a few pixels of the contents free on each side.
-            report(w, button->text(), metrics.horizontalAdvance(plain(button->text())) + 6, contents.width());
+            return button->style()->subElementRect(element, &option, button).width();
+        };
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        const QStyle::SubElement element = qobject_cast<QCheckBox *>(w)      ? QStyle::SE_CheckBoxContents
+                                           : qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonContents
+                                                                             : QStyle::SE_PushButtonContents;
+        if (button && !button->text().isEmpty() && (qobject_cast<QPushButton *>(w) || element != QStyle::SE_PushButtonContents)) {
+            // A push button's style keeps a few pixels of the contents free on each side.
+            const int margin = element == QStyle::SE_PushButtonContents ? 6 : 0;
+            report(w, button->text(), metrics.horizontalAdvance(plain(button->text())) + margin, buttonRoom(button, element));
         } else if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()
                                                               && label->textFormat() != Qt::RichText
                                                               && !Qt::mightBeRichText(label->text())) {
