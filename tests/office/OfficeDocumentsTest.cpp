@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -155,6 +156,27 @@ QString exportFixedReading(const TempBase &work, const QString &shipped, const Q
                {"--base", shipped, "--export", format, work.file("fixed.reading"), "--out", document}, env);
 }
 
+// A reading exported through the real command line in a language, with full-size cards.
+QString exportReadingAs(const TempBase &work, const QString &shipped, const QString &format, const QString &document,
+                        const QString &language, const QString &spread, const QVector<int> &positions)
+{
+    QVector<int> cards;
+    QVector<bool> reversed;
+    for (int i = 0; i < 78; ++i) {
+        cards << i;
+        reversed << (i % 2 == 0);
+    }
+    work.write("r.reading", ReadingFile::write(78, spread, cards, reversed, positions, "<b>note</b>"));
+    work.write("config/Kerrowan/Vadir.conf",
+               ("[General]\nlanguage=" + language + "\nDeckName=Velmora\nprintview=yes\nprintschema=no\n"
+                "printbigcards=yes\nprintexpl=yes\n").toUtf8());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", work.file("config"));
+    env.remove("DISPLAY");
+    return run(QCoreApplication::applicationDirPath() + "/sorvel",
+               {"--base", shipped, "--export", format, work.file("r.reading"), "--out", document}, env);
+}
+
 QString output(const QString &program, const QStringList &args)
 {
     QProcess p;
@@ -252,5 +274,85 @@ TEST_P(OfficeDocuments, LibreOfficeReadsTheTextsFormatsAndPictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OfficeDocuments, ::testing::Values("doc", "odt"));
+
+class PagedDocuments : public ::testing::TestWithParam<const char *> {};
+
+// A Celtic Cross with full-size cards, as LibreOffice lays it out (or, for the
+// PDF, as written): every picture whole inside the page's text area, at most 12
+// pages for its 11 positions.
+TEST_P(PagedDocuments, EveryPictureInsideItsPageAndACelticCrossOnTwelvePages)
+{
+    const QString shipped = QString::fromUtf8(qgetenv("SORVEL_SHIPPED_BASE"));
+    if (shipped.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    ASSERT_FALSE(soffice.isEmpty() || pdfinfo.isEmpty() || pdfimages.isEmpty());
+    const QString format = GetParam();
+    TempBase work;
+    const QString document = work.file("celtic." + format);
+    ASSERT_EQ(exportReadingAs(work, shipped, format, document, "English", "Celtic Cross",
+                              {12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+              QString());
+    QString pdf = document;
+    if (format != "pdf") {
+        QProcessEnvironment office = QProcessEnvironment::systemEnvironment();
+        office.insert("HOME", work.file("home"));
+        ASSERT_EQ(run(soffice, {"--headless", "--norestore", "--convert-to", "pdf", "--outdir", work.file("pdf"), document},
+                      office),
+                  QString());
+        pdf = work.file("pdf/celtic.pdf");
+    }
+    const QString info = output(pdfinfo, {pdf});
+    static const QRegularExpression pagesLine("Pages:\\s+(\\d+)");
+    const int pages = pagesLine.match(info).captured(1).toInt();
+    EXPECT_GT(pages, 0);
+    EXPECT_LE(pages, 12);
+    // Each picture's size on paper: its pixels at the resolution it is shown at.
+    const QStringList rows = output(pdfimages, {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    int pictures = 0;
+    for (const QString &row : rows) {
+        const QStringList f = row.simplified().split(' ');
+        if (f.size() < 14 || f[2] != "image")
+            continue;
+        ++pictures;
+        const double inchesWide = f[3].toDouble() / f[12].toDouble();
+        const double inchesHigh = f[4].toDouble() / f[13].toDouble();
+        EXPECT_LE(inchesWide * 25.4, 170.5) << row.toStdString();
+        EXPECT_LE(inchesHigh * 25.4, 257.5) << row.toStdString();
+    }
+    EXPECT_EQ(pictures, 12); // the spread and eleven cards
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PagedDocuments, ::testing::Values("doc", "odt", "pdf"));
+
+// A Russian reading read back by LibreOffice: its words apart, as typed.
+TEST(OfficeDocumentsRussian, TheWordsOfARussianReadingReadBackApart)
+{
+    const QString shipped = QString::fromUtf8(qgetenv("SORVEL_SHIPPED_BASE"));
+    if (shipped.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    ASSERT_FALSE(soffice.isEmpty());
+    for (const char *format : {"doc", "odt"}) {
+        SCOPED_TRACE(format);
+        TempBase work;
+        const QString document = work.file(QStringLiteral("ru.") + QLatin1String(format));
+        ASSERT_EQ(exportReadingAs(work, shipped, format, document, "Russian", QString::fromUtf8("Три карты"), {0, 1, 2}),
+                  QString());
+        QProcessEnvironment office = QProcessEnvironment::systemEnvironment();
+        office.insert("HOME", work.file("home"));
+        ASSERT_EQ(run(soffice, {"--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
+                                work.file("txt"), document},
+                      office),
+                  QString());
+        QFile text(work.file("txt/ru.txt"));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QString read = QString::fromUtf8(text.readAll());
+        EXPECT_TRUE(read.contains(QString::fromUtf8("0. Шут"))) << read.left(400).toStdString();
+        EXPECT_TRUE(read.contains(QString::fromUtf8("Если Шут лёг перевёрнутым"))) << read.left(400).toStdString();
+    }
+}
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "core/spreads/SpreadCatalogue.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -19,6 +21,18 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "sorvel: %s\n", qPrintable(message));
     return 1;
+}
+
+// The reading being exported, or any file that is a saved reading.
+bool isReadingFile(const QFileInfo &file, const QFileInfo &reading)
+{
+    if (!file.exists())
+        return false;
+    if (file.canonicalFilePath() == reading.canonicalFilePath()
+        || file.suffix().compare(QLatin1String("reading"), Qt::CaseInsensitive) == 0)
+        return true;
+    QFile f(file.absoluteFilePath());
+    return file.isFile() && f.open(QIODevice::ReadOnly) && f.read(sizeof ReadingFile::Marker - 1) == ReadingFile::Marker;
 }
 
 } // namespace
@@ -72,16 +86,15 @@ int exportReading(const DataFolders &folders, const QSettings &store, PrintForma
 
     const QString date = session.shortDate(QDate::currentDate());
     const ReadingReport report = buildReport(session, reading, date, TableWidth);
-    for (const ReportPosition &p : report.positions) {
-        if (p.picture.isNull())
-            return fail(QStringLiteral("the deck \"%1\" has no readable picture of card %2 (%3)")
-                            .arg(session.settings.deckName)
-                            .arg(p.card)
-                            .arg(session.folders.cardPicture(session.settings.deckName, p.card)));
-    }
+    // A card whose picture the deck lacks is written without one, as the window writes it.
     const QString out = outPath.isEmpty()
                             ? info.path() + QLatin1Char('/') + info.completeBaseName() + PrintFormats::extension(format)
                             : outPath;
+    const QFileInfo target(out);
+    if (!target.absoluteDir().exists())
+        return fail(QStringLiteral("the folder %1 does not exist").arg(target.absolutePath()));
+    if (isReadingFile(target, info))
+        return fail(QStringLiteral("%1 is a saved reading: it is not written over").arg(out));
     // A document with no screen measures its pictures at 96 dots per inch.
     constexpr int DotsPerInch = 96;
     if (!ReportFiles::writeStandaloneDocument(report, format, out, DotsPerInch))

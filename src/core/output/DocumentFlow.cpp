@@ -1,5 +1,7 @@
 #include "core/output/DocumentFlow.h"
 
+#include "core/output/PagedReport.h"
+
 #include "core/common/Parallel.h"
 
 #include <QBuffer>
@@ -57,4 +59,22 @@ DocumentFlow documentFlow(const ReadingReport &report)
             picture.bytes = jpegBytes(report.positions[picture.name.toInt()].picture);
     });
     return flow;
+}
+
+DocumentPage documentPage()
+{
+    const QPageLayout layout = PagedReport::pageLayout();
+    DocumentPage page;
+    page.size = layout.pageSize().size(QPageSize::Millimeter);
+    page.margin = layout.margins(QPageLayout::Millimeter).left();
+    return page;
+}
+
+QSizeF fittedToPage(QSizeF own, QSizeF textArea, const DocumentPicture &picture)
+{
+    const qreal share = picture.name == QLatin1String("1000") ? 0.6 : 0.45;
+    const QSizeF room(textArea.width(), textArea.height() * share);
+    if (own.width() <= room.width() && own.height() <= room.height())
+        return own;
+    return own.scaled(room, Qt::KeepAspectRatio);
 }

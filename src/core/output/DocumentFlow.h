@@ -3,6 +3,7 @@
 #include "core/output/ReadingReport.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -43,3 +44,21 @@ inline qint64 hundredthsOfMillimetre(int pixels, int dotsPerInch)
 {
     return qint64(pixels) * dotsPerInch * 100 / 363;
 }
+
+// The documents' body font: Debian ships it, LibreOffice and the PDF use it.
+inline constexpr char BodyFont[] = "DejaVu Sans";
+
+// The page the documents declare: its size and margins in millimetres.
+struct DocumentPage {
+    QSizeF size;
+    qreal margin = 20;
+    QSizeF textArea() const { return {size.width() - 2 * margin, size.height() - 2 * margin}; }
+};
+// A4, or Letter where the locale measures in inches, as the PDF's pages.
+DocumentPage documentPage();
+
+// A picture's size on the page: its own where it fits the room it may take of
+// the text area, else the largest of the same proportions that does; never
+// larger than its own. A card shares its page with its headings and some of its
+// text (45 % of the height); the spread may take more (60 %).
+QSizeF fittedToPage(QSizeF own, QSizeF textArea, const DocumentPicture &picture);

@@ -11,18 +11,23 @@ QByteArray htmlReport(const ReadingReport &report, const std::function<QString(c
     page += QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" text=\"#000000\"><BLOCKQUOTE>") + crlf;
     page += QStringLiteral("<font size=4><b>") + escaped(report.spreadName) + QStringLiteral("&nbsp;&nbsp;</b></font>")
             + crlf;
-    page += QStringLiteral("<PRE>") + report.note + QStringLiteral("</PRE><br>");
-    if (report.spreadView)
-        page += QStringLiteral("<img src=\"") + pictureSource(QStringLiteral("1000"))
-                + QStringLiteral("\" border=0 alt=\"Spread\"><br>");
+    page += QStringLiteral("<PRE>") + escaped(report.note) + QStringLiteral("</PRE><br>");
+    if (report.spreadView) {
+        const QString source = pictureSource(QStringLiteral("1000"));
+        if (!source.isEmpty())
+            page += QStringLiteral("<img src=\"") + source + QStringLiteral("\" border=0 alt=\"Spread\"><br>");
+    }
     for (int i = 0; i < report.positions.size(); ++i) {
         const ReportPosition &p = report.positions[i];
         page += QStringLiteral("<hr width=100%></p><p>");
-        page += QStringLiteral("<table width=90% border=0><tr>");
-        if (report.bigCards)
-            page += QStringLiteral("<td align=left valign=top width=10%><img src=\"") + pictureSource(QString::number(i))
-                    + QStringLiteral("\" border=0 hspace=20><br></td>");
-        page += QStringLiteral("<td align=left valign=top width=90%>");
+        const QString source = report.bigCards ? pictureSource(QString::number(i)) : QString();
+        // A full-size card takes at most its column, in a browser and on paper alike.
+        page += source.isEmpty() ? QStringLiteral("<table width=90% border=0><tr>")
+                                 : QStringLiteral("<table width=90% border=0 style=\"table-layout:fixed\"><tr>");
+        if (!source.isEmpty())
+            page += QStringLiteral("<td align=left valign=top width=35%><img src=\"") + source
+                    + QStringLiteral("\" border=0 hspace=20 style=\"max-width:100%;height:auto\"><br></td>");
+        page += QStringLiteral("<td align=left valign=top>");
         page += QStringLiteral("<b>") + escaped(report.positionHeading(i, ReadingReport::NumberSpacing::Blank))
                 + QStringLiteral("</b><br>");
         page += QStringLiteral("<b>") + escaped(report.cardHeading(i)) + QStringLiteral("</b><br>");

@@ -67,11 +67,30 @@ QByteArray stylesXml()
         xml.writeAttribute(StyleNs, QStringLiteral("name"), QLatin1String(s.name));
         xml.writeAttribute(StyleNs, QStringLiteral("family"), QStringLiteral("paragraph"));
         xml.writeEmptyElement(StyleNs, QStringLiteral("text-properties"));
+        xml.writeAttribute(FoNs, QStringLiteral("font-family"), QLatin1String(BodyFont));
         xml.writeAttribute(FoNs, QStringLiteral("color"), QLatin1String(s.colour));
         xml.writeAttribute(FoNs, QStringLiteral("font-size"), QLatin1String(s.size));
         xml.writeAttribute(FoNs, QStringLiteral("font-weight"), QLatin1String(s.weight));
         xml.writeEndElement();
     }
+    xml.writeEndElement();
+    // The reader's paper and margins, as the PDF has them.
+    const DocumentPage page = documentPage();
+    auto mm = [](qreal millimetres) { return QString::number(millimetres, 'f', 1) + QStringLiteral("mm"); };
+    xml.writeStartElement(OfficeNs, QStringLiteral("automatic-styles"));
+    xml.writeStartElement(StyleNs, QStringLiteral("page-layout"));
+    xml.writeAttribute(StyleNs, QStringLiteral("name"), QStringLiteral("SorvelPage"));
+    xml.writeEmptyElement(StyleNs, QStringLiteral("page-layout-properties"));
+    xml.writeAttribute(FoNs, QStringLiteral("page-width"), mm(page.size.width()));
+    xml.writeAttribute(FoNs, QStringLiteral("page-height"), mm(page.size.height()));
+    for (const char *side : {"margin-top", "margin-bottom", "margin-left", "margin-right"})
+        xml.writeAttribute(FoNs, QLatin1String(side), mm(page.margin));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeStartElement(OfficeNs, QStringLiteral("master-styles"));
+    xml.writeEmptyElement(StyleNs, QStringLiteral("master-page"));
+    xml.writeAttribute(StyleNs, QStringLiteral("name"), QStringLiteral("Standard"));
+    xml.writeAttribute(StyleNs, QStringLiteral("page-layout-name"), QStringLiteral("SorvelPage"));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
@@ -116,14 +135,16 @@ QByteArray contentXml(const DocumentFlow &flow, int dotsPerInch)
         const QString style = QLatin1String(styleOf(block.kind).name);
         if (block.kind == DocumentBlock::Kind::Picture) {
             const DocumentPicture &picture = flow.pictures[block.picture];
-            const QSize image = picture.size;
+            // Its size by the screen's dots per inch (hundredths of a millimetre), within the page.
+            const QSizeF size = fittedToPage(QSizeF(hundredthsOfMillimetre(picture.size.width(), dotsPerInch),
+                                                    hundredthsOfMillimetre(picture.size.height(), dotsPerInch)),
+                                             documentPage().textArea() * 100, picture);
             openParagraph(QStringLiteral("SorvelExplanation"));
             xml.writeStartElement(DrawNs, QStringLiteral("frame"));
             xml.writeAttribute(DrawNs, QStringLiteral("name"), QStringLiteral("Picture ") + picture.name);
             xml.writeAttribute(TextNs, QStringLiteral("anchor-type"), QStringLiteral("as-char"));
-            xml.writeAttribute(SvgNs, QStringLiteral("width"), millimetres(hundredthsOfMillimetre(image.width(), dotsPerInch)));
-            xml.writeAttribute(SvgNs, QStringLiteral("height"),
-                               millimetres(hundredthsOfMillimetre(image.height(), dotsPerInch)));
+            xml.writeAttribute(SvgNs, QStringLiteral("width"), millimetres(qint64(size.width())));
+            xml.writeAttribute(SvgNs, QStringLiteral("height"), millimetres(qint64(size.height())));
             xml.writeEmptyElement(DrawNs, QStringLiteral("image"));
             xml.writeAttribute(XlinkNs, QStringLiteral("href"),
                                partName(picture));

@@ -98,19 +98,16 @@ bool paint(const ReadingReport &report, QPagedPaintDevice *device)
             p.picture = QImage::fromData(source.bytes, source.format.constData());
             if (p.picture.isNull())
                 continue;
-            // The documents' size (pixels at 96 dots per inch), shrunk so that a card
-            // shares its page with its headings and text; the spread may take more.
-            const qreal share = source.name == QLatin1String("1000") ? 0.6 : 0.45;
-            QSizeF size(source.size.width() * dpi / 96, source.size.height() * dpi / 96);
-            size.scale(QSizeF(std::min(size.width(), width), std::min(size.height(), height * share)),
-                       Qt::KeepAspectRatio);
+            // The documents' size (pixels at 96 dots per inch), within its room on the page.
+            const QSizeF size = fittedToPage(QSizeF(source.size.width() * dpi / 96, source.size.height() * dpi / 96),
+                                             QSizeF(width, height), source);
             p.pictureSize = size;
             p.height = size.height() + paragraphGap;
             pieces.push_back(p);
             continue;
         }
         const BlockStyle style = styleOf(block.kind);
-        QFont font(QStringLiteral("DejaVu Sans"));
+        QFont font {QString::fromLatin1(BodyFont)};
         font.setPointSizeF(style.points);
         font.setBold(style.bold);
         QString text = block.text;

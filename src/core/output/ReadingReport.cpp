@@ -62,6 +62,9 @@ ReadingReport buildReport(const Session &session, const Reading &reading, const 
         p.cardTitle = session.cardTitles.value(state.card);
         p.explanation = CardCatalogue::explanationText(session.folders, s.deckName, s.language, state.card,
                                                        state.reversed);
+        // A text ends at its first NUL, in every document.
+        if (const qsizetype nul = p.explanation.indexOf(QChar(0)); nul >= 0)
+            p.explanation.truncate(nul);
         p.pictureFile = FileIO::readWholeFile(session.folders.cardPicture(s.deckName, state.card));
         report.positions.append(p);
         laidOut.append(QPoint(sp.x, sp.y));

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -36,30 +37,43 @@ bool writeBmp(const QImage &image, const QString &path)
 
 } // namespace
 
-bool writePrintImages(const ReadingReport &report, const QString &folder)
+bool writePrintImages(const ReadingReport &report, const QString &folder, const QString &prefix)
 {
+    const QString base = folder + QLatin1Char('/') + prefix;
     bool ok = writeBmp(report.spreadPicture.isNull() ? QImage(1, 1, QImage::Format_RGB32) : report.spreadPicture,
-                       folder + QStringLiteral("/1000.bmp"));
+                       base + QStringLiteral("1000.bmp"));
     std::atomic<bool> allWritten {true};
     parallelFor(int(report.positions.size()), [&](int i) {
         if (!report.positions[i].picture.isNull()
-            && !writeBmp(report.positions[i].picture, folder + QLatin1Char('/') + QString::number(i) + QStringLiteral(".bmp")))
+            && !writeBmp(report.positions[i].picture, base + QString::number(i) + QStringLiteral(".bmp")))
             allWritten = false;
     });
     return ok && allWritten;
 }
 
-bool writeHtmlBesideImages(const ReadingReport &report, const QString &path)
+bool writeHtmlBesideImages(const ReadingReport &report, const QString &path, const QString &prefix)
 {
-    const QByteArray page = htmlReport(report, [](const QString &name) { return name + QStringLiteral(".bmp"); });
+    const QByteArray page = htmlReport(report, [&report, &prefix](const QString &name) {
+        // A position whose picture is missing links nothing.
+        if (name != QLatin1String("1000") && report.positions.value(name.toInt()).picture.isNull())
+            return QString();
+        return prefix + name + QStringLiteral(".bmp");
+    });
     return FileIO::writeWholeFile(path, page);
 }
 
 bool writeStandaloneHtml(const ReadingReport &report, const QString &path)
 {
-    const QByteArray page = htmlReport(report, [&report](const QString &name) {
-        const QImage image = name == QLatin1String("1000") ? report.spreadPicture : report.positions.value(name.toInt()).picture;
-        return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBytes(image).toBase64());
+    // The pictures as the documents embed them: the deck's own JPEG bytes, a
+    // reversed card turned once, the spread as PNG.
+    const DocumentFlow flow = documentFlow(report);
+    const QByteArray page = htmlReport(report, [&flow](const QString &name) {
+        for (const DocumentPicture &picture : flow.pictures) {
+            if (picture.name == name)
+                return QStringLiteral("data:image/") + QLatin1String(picture.format) + QStringLiteral(";base64,")
+                       + QString::fromLatin1(picture.bytes.toBase64());
+        }
+        return QString();
     });
     return FileIO::writeWholeFile(path, page);
 }
@@ -88,11 +102,11 @@ namespace {
 enum class HtmlPictures { Beside, Inside };
 
 bool writeFormat(const ReadingReport &report, PrintFormat format, const QString &path, int dotsPerInch,
-                 HtmlPictures pictures)
+                 HtmlPictures pictures, const QString &prefix = {})
 {
     switch (format) {
     case PrintFormat::Html:
-        return pictures == HtmlPictures::Beside ? writeHtmlBesideImages(report, path)
+        return pictures == HtmlPictures::Beside ? writeHtmlBesideImages(report, path, prefix)
                                                 : writeStandaloneHtml(report, path);
     case PrintFormat::WordProcessor:
         return writeWordProcessorDocument(report, path, dotsPerInch);
@@ -113,8 +127,9 @@ bool writeDocument(const ReadingReport &report, PrintFormat format, const QStrin
 {
     // Every output writes the print images; the documents do not wait for them.
     bool imagesWritten = false;
-    std::thread images([&] { imagesWritten = writePrintImages(report, folder); });
-    const bool written = writeFormat(report, format, path, dotsPerInch, HtmlPictures::Beside);
+    const QString prefix = QFileInfo(path).completeBaseName() + QLatin1Char('-');
+    std::thread images([&] { imagesWritten = writePrintImages(report, folder, prefix); });
+    const bool written = writeFormat(report, format, path, dotsPerInch, HtmlPictures::Beside, prefix);
     images.join();
     return written && imagesWritten;
 }

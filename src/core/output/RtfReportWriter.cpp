@@ -37,8 +37,15 @@ QByteArray rtfDocument(const DocumentFlow &flow, int dotsPerInch)
     using Kind = DocumentBlock::Kind;
     // Colour table: 1 black, 2 blue, 3 dark green.
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"
-                     "{\\fonttbl{\\f0\\fswiss Liberation Sans;}}"
+                     "{\\fonttbl{\\f0\\fswiss " + QByteArray(BodyFont) + ";}}"
                      "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green128\\blue0;}\n";
+    // The page, in twips (1440 an inch): the reader's paper and margins, as the PDF has them.
+    const DocumentPage page = documentPage();
+    auto twips = [](qreal millimetres) { return QByteArray::number(qRound(millimetres * 1440 / 25.4)); };
+    rtf += "\\paperw" + twips(page.size.width()) + "\\paperh" + twips(page.size.height()) + "\\margl"
+           + twips(page.margin) + "\\margr" + twips(page.margin) + "\\margt" + twips(page.margin) + "\\margb"
+           + twips(page.margin) + "\n";
+    const QSizeF textArea(page.textArea().width() * 1440 / 25.4, page.textArea().height() * 1440 / 25.4);
     for (const DocumentBlock &block : flow.blocks) {
         rtf += "\\pard\\plain\\f0";
         switch (block.kind) {
@@ -57,8 +64,12 @@ QByteArray rtfDocument(const DocumentFlow &flow, int dotsPerInch)
         case Kind::Picture: {
             const DocumentPicture &picture = flow.pictures[block.picture];
             // Twips: 1440 an inch.
-            const qint64 wGoal = qint64(picture.size.width()) * 1440 / dotsPerInch;
-            const qint64 hGoal = qint64(picture.size.height()) * 1440 / dotsPerInch;
+            // Its size by the screen's dots per inch, within the page's text area.
+            const QSizeF goal = fittedToPage(QSizeF(qreal(picture.size.width()) * 1440 / dotsPerInch,
+                                                    qreal(picture.size.height()) * 1440 / dotsPerInch),
+                                             textArea, picture);
+            const qint64 wGoal = qint64(goal.width());
+            const qint64 hGoal = qint64(goal.height());
             rtf += " {\\pict" + QByteArray(picture.format == "png" ? "\\pngblip" : "\\jpegblip") + "\\picw"
                    + QByteArray::number(picture.size.width()) + "\\pich" + QByteArray::number(picture.size.height())
                    + "\\picwgoal" + QByteArray::number(wGoal) + "\\pichgoal" + QByteArray::number(hGoal) + "\n"

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "core/files/FileIO.h"
 #include "core/output/DocumentFlow.h"
 #include "core/output/HtmlReportWriter.h"
 #include "core/output/OdtReportWriter.h"
@@ -13,6 +14,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -119,14 +121,14 @@ TEST(HtmlReport, FixedReadingFromItsBytes)
     const QByteArray page = htmlReport(fixedReport(), [](const QString &name) { return name + ".bmp"; });
     EXPECT_TRUE(page.contains("charset=utf-8"));
     EXPECT_TRUE(page.contains("<TITLE>Pair &amp; More</TITLE>"));
-    EXPECT_TRUE(page.contains("<PRE>Ask <again> & soon</PRE><br>")); // the note as typed
+    EXPECT_TRUE(page.contains("<PRE>Ask &lt;again&gt; &amp; soon</PRE><br>")); // the note escaped like every text
     EXPECT_FALSE(page.contains("1000.bmp"));                         // no spread picture with the view off
     EXPECT_TRUE(page.contains("<b>You 1</b><br>"));
     EXPECT_TRUE(page.contains("<b>Partner 2</b><br>"));
     EXPECT_TRUE(page.contains("<b>1. Now</b><br><b>III. The Empress</b><br>Line one<br> Line &lt;two&gt;"));
     EXPECT_TRUE(page.contains("<b>IV. The Emperor (reversed) </b><br>Upside down"));
     EXPECT_FALSE(page.contains("never shown")); // significators have no explanation
-    EXPECT_TRUE(page.contains("<img src=\"3.bmp\" border=0 hspace=20>"));
+    EXPECT_TRUE(page.contains("<img src=\"3.bmp\" border=0 hspace=20 style=\"max-width:100%;height:auto\">"));
     EXPECT_TRUE(page.endsWith("</p></BLOCKQUOTE></BODY></HTML>"));
 }
 
@@ -240,6 +242,56 @@ TEST(PrintImages, AReversedCardsPictureIsTurnedAndAMissingOneLeftOut)
     EXPECT_TRUE(report.positions[1].picture.isNull());
 }
 
+// A text ends at its first NUL byte, in every document.
+TEST(ReadingReportTexts, AnExplanationEndsAtItsFirstNul)
+{
+    TempBase base;
+    base.write("Langs/English/Texts/3.txt", QByteArray("Shown\0never shown", 17));
+    Session session;
+    session.folders = DataFolders(base.path());
+    session.settings.language = "English";
+    Reading reading;
+    reading.spread.positions = {{0, 0, "a", false}};
+    reading.positions[0] = {3, false, true, true};
+    EXPECT_EQ(buildReport(session, reading, "today", 1000).positions[0].explanation, "Shown");
+}
+
+// Each report's pictures are its own: a later page never shows an earlier one's
+// pictures, an earlier page keeps its own, and a position without a picture links nothing.
+TEST(PrintImages, EveryPageShowsOnlyItsOwnPictures)
+{
+    TempBase temp;
+    ReadingReport first = fixedReport();
+    for (ReportPosition &p : first.positions)
+        p.picture = plainCard(Qt::red);
+    ReadingReport second = fixedReport();
+    second.positions[3].picture = QImage(); // the deck lacks this card
+    for (const auto &[report, name] : {std::pair {&first, "first"}, std::pair {&second, "second"}})
+        ASSERT_TRUE(ReportFiles::writeDocument(*report, PrintFormat::Html, temp.path(),
+                                               temp.file(QString::fromLatin1(name) + ".htm"), 96));
+    const QByteArray firstPage = FileIO::readWholeFile(temp.file("first.htm"));
+    const QByteArray secondPage = FileIO::readWholeFile(temp.file("second.htm"));
+    EXPECT_TRUE(firstPage.contains("src=\"first-3.bmp\""));
+    EXPECT_FALSE(firstPage.contains("second-"));
+    EXPECT_TRUE(secondPage.contains("src=\"second-2.bmp\""));
+    EXPECT_FALSE(secondPage.contains("3.bmp"));
+    EXPECT_FALSE(secondPage.contains("first-"));
+    // The first page's card is still the first report's red one.
+    EXPECT_EQ(QImage(temp.file("first-3.bmp")).pixelColor(5, 5), QColor(Qt::red));
+}
+
+// A note from someone else's reading can neither script the page nor change its look.
+TEST(HtmlReport, TheNoteIsEscapedWithItsLineBreaks)
+{
+    ReadingReport report = fixedReport();
+    report.note = "<script>alert(1)</script>\r\n<b>bold</b>";
+    const QByteArray page = htmlReport(report, [](const QString &) { return QString(); });
+    EXPECT_FALSE(page.contains("<script>"));
+    EXPECT_FALSE(page.contains("<b>bold"));
+    EXPECT_TRUE(page.contains("<PRE>&lt;script&gt;alert(1)&lt;/script&gt;\r\n&lt;b&gt;bold&lt;/b&gt;</PRE>"));
+    EXPECT_FALSE(page.contains("<img")); // no source, no picture
+}
+
 TEST(OdtPackage, MimetypeFirstAndStoredAndTheManifestListsEveryPart)
 {
     TempBase base;
@@ -274,6 +326,61 @@ TEST(OdtPackage, MimetypeFirstAndStoredAndTheManifestListsEveryPart)
     EXPECT_TRUE(parts.contains("Pictures/3.jpg"));
     // A folder that cannot take the file: nothing written, false.
     EXPECT_FALSE(writeOdtDocument(base.file("missing/r.odt"), documentFlow(report), 96));
+}
+
+// A full-size card of 700 × 1200 pixels: in both documents it stays inside the
+// page's text area and shares its page, and both declare the page (A4 here).
+TEST(PagedDocuments, PicturesFitThePageTheyDeclare)
+{
+    ReadingReport report = fixedReport();
+    for (ReportPosition &p : report.positions)
+        p.picture = QImage(700, 1200, QImage::Format_RGB32);
+    const DocumentFlow flow = documentFlow(report);
+    const DocumentPage page = documentPage();
+    EXPECT_EQ(page.size.toSize(), QSize(210, 297));
+
+    const QByteArray rtf = rtfDocument(flow, 96);
+    EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"));
+    EXPECT_TRUE(rtf.contains("{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}"));
+    const QSizeF twipsArea = page.textArea() * 1440 / 25.4;
+    static const QRegularExpression goal("\\\\picwgoal(\\d+)\\\\pichgoal(\\d+)");
+    int pictures = 0;
+    for (auto m = goal.globalMatch(QString::fromLatin1(rtf)); m.hasNext(); ++pictures) {
+        const auto match = m.next();
+        EXPECT_LE(match.captured(1).toInt(), twipsArea.width());
+        EXPECT_LE(match.captured(2).toInt(), twipsArea.height() * 0.45 + 1);
+    }
+    EXPECT_EQ(pictures, 4);
+
+    TempBase base;
+    ASSERT_TRUE(writeOdtDocument(base.file("r.odt"), flow, 96));
+    int error = 0;
+    zip_t *zip = zip_open(base.file("r.odt").toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr);
+    auto part = [zip](const char *name) {
+        zip_stat_t stat;
+        if (zip_stat(zip, name, 0, &stat) != 0)
+            return QByteArray();
+        QByteArray bytes(qsizetype(stat.size), '\0');
+        zip_file_t *f = zip_fopen(zip, name, 0);
+        zip_fread(f, bytes.data(), stat.size);
+        zip_fclose(f);
+        return bytes;
+    };
+    const QByteArray styles = part("styles.xml");
+    const QByteArray content = part("content.xml");
+    zip_close(zip);
+    EXPECT_TRUE(styles.contains("fo:page-width=\"210.0mm\" fo:page-height=\"297.0mm\""));
+    EXPECT_TRUE(styles.contains("style:page-layout-name=\"SorvelPage\""));
+    EXPECT_TRUE(styles.contains("fo:font-family=\"DejaVu Sans\""));
+    static const QRegularExpression frame("svg:width=\"([0-9.]+)mm\" svg:height=\"([0-9.]+)mm\"");
+    int frames = 0;
+    for (auto m = frame.globalMatch(QString::fromUtf8(content)); m.hasNext(); ++frames) {
+        const auto match = m.next();
+        EXPECT_LE(match.captured(1).toDouble(), page.textArea().width());
+        EXPECT_LE(match.captured(2).toDouble(), page.textArea().height() * 0.45 + 0.01);
+    }
+    EXPECT_EQ(frames, 4);
 }
 
 TEST(ReportName, TwoNamesOfOneRunNeverRepeat)

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "gui/TableFixture.h"
 
+#include "core/files/FileIO.h"
 #include "core/files/ReadingFile.h"
 #include "core/i18n/InterfaceTexts.h"
 #include "gui/common/UserMessages.h"
@@ -121,9 +122,10 @@ TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
         EXPECT_TRUE(path.startsWith(t.base.file("Temp/report"))) << path.toStdString();
         EXPECT_TRUE(QFile::exists(path));
     }
-    // The print images lie beside the HTML page.
-    EXPECT_TRUE(QFile::exists(t.base.file("Temp/1000.bmp")));
-    EXPECT_TRUE(QFile::exists(t.base.file("Temp/2.bmp")));
+    // The print images lie beside the HTML page, named after it.
+    const QString page = QFileInfo(opened[0]).completeBaseName();
+    EXPECT_TRUE(QFile::exists(t.base.file("Temp/" + page + "-1000.bmp")));
+    EXPECT_TRUE(QFile::exists(t.base.file("Temp/" + page + "-2.bmp")));
 
     // A PDF goes where the user says, proposed in Saved/ with the date and the spread.
     QString proposed;
@@ -161,7 +163,9 @@ TEST(PrintCommand, EachFormatIsWrittenInTempAndHandedToTheDesktop)
     EXPECT_TRUE(printed.startsWith("%PDF-"));
 }
 
-TEST(CommandLineExport, ADamagedReadingExitsWithItsMessageAndWritesNothing)
+// The command line: what it refuses says why and writes nothing; a card the deck
+// has no picture of is written without one, as the window writes it.
+TEST(CommandLineExport, RefusalsSayWhyAndAMissingPictureIsLeftOut)
 {
     TempBase base;
     writeSpread(base, "Three", {"a", "b", "c"});
@@ -171,22 +175,50 @@ TEST(CommandLineExport, ADamagedReadingExitsWithItsMessageAndWritesNothing)
     QVector<int> cards;
     for (int i = 0; i < 78; ++i)
         cards << i;
-    base.write("missing-picture.reading", ReadingFile::write(78, "Three", cards, QVector<bool>(78), {0, 1, 2}, ""));
+    const QByteArray reading = ReadingFile::write(78, "Three", cards, QVector<bool>(78), {0, 1, 2}, "");
+    base.write("r.reading", reading);
+    base.write("other.reading", reading);
+    base.write("config/Kerrowan/Vadir.conf", "[General]\nprintbigcards=yes\nprintview=yes\n");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", base.file("config"));
     env.remove("DISPLAY");
     env.remove("QT_QPA_PLATFORM");
-    for (const auto &[reading, message] :
-         {std::pair {"damaged.reading", "Could not read from file."}, std::pair {"missing-picture.reading", "no readable picture"}}) {
+    const struct {
+        const char *what;
+        const char *reading;
+        const char *format;
+        QString out;
+        bool written;
+        const char *message;
+    } cases[] = {
+        {"a damaged reading", "damaged.reading", "odt", base.file("out.odt"), false, "Could not read from file."},
+        {"cards without pictures", "r.reading", "html", base.file("out.htm"), true, ""},
+        {"cards without pictures", "r.reading", "odt", base.file("out.odt"), true, ""},
+        {"the reading itself", "r.reading", "html", base.file("r.reading"), false, "is a saved reading"},
+        {"another reading", "r.reading", "doc", base.file("other.reading"), false, "is a saved reading"},
+        {"a folder that does not exist", "r.reading", "pdf", base.file("no/such/out.pdf"), false, "does not exist"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " as " + c.format);
+        QFile::remove(base.file("out.odt"));
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationDirPath() + "/sorvel",
-                {"--base", base.path(), "--export", "odt", base.file(reading), "--out", base.file("out.odt")});
+                {"--base", base.path(), "--export", c.format, base.file(c.reading), "--out", c.out});
         ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_NE(p.exitCode(), 0) << reading;
-        EXPECT_TRUE(p.readAllStandardError().contains(message)) << reading;
-        EXPECT_FALSE(QFile::exists(base.file("out.odt"))) << reading;
+        const QByteArray said = p.readAllStandardError();
+        EXPECT_EQ(p.exitCode() == 0, c.written) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.message)) << said.toStdString();
+        if (c.written) {
+            EXPECT_TRUE(QFile::exists(c.out));
+        } else if (QString(c.reading) != "damaged.reading") {
+            EXPECT_EQ(FileIO::readWholeFile(base.file(c.reading)), reading);
+        }
     }
+    EXPECT_EQ(FileIO::readWholeFile(base.file("other.reading")), reading);
+    // The page shows card 0, the only one with a picture, and links nothing for the others.
+    const QByteArray page = FileIO::readWholeFile(base.file("out.htm"));
+    EXPECT_EQ(page.count("<img src=\"data:image/jpeg;base64,"), 1);
 }
 
 } // namespace
