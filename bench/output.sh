@@ -3,4 +3,5 @@
 #   bench/output.sh BUILD_DIR
 set -eu
 build=$(cd "${1:-build}" && pwd)
-QT_QPA_PLATFORM=offscreen exec "$build/bench/output_bench" "$build"
+# The command line names the file it wrote: the figures are what matters here.
+QT_QPA_PLATFORM=offscreen "$build/bench/output_bench" "$build" | grep -v "\.htm$"

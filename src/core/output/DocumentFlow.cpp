@@ -29,7 +29,7 @@ QByteArray jpegBytes(const QImage &image)
     return bytes;
 }
 
-DocumentFlow documentFlow(const ReadingReport &report)
+DocumentFlow documentFlow(const ReadingReport &report, bool encodePictures)
 {
     using Kind = DocumentBlock::Kind;
     DocumentFlow flow;
@@ -39,7 +39,8 @@ DocumentFlow documentFlow(const ReadingReport &report)
     };
     flow.blocks.append({Kind::Title, report.titleWithDate(), -1, 2});
     if (report.spreadView && !report.spreadPicture.isNull())
-        picture({pngBytes(report.spreadPicture), "png", report.spreadPicture.size(), QStringLiteral("1000")});
+        picture({encodePictures ? pngBytes(report.spreadPicture) : QByteArray(), "png", report.spreadPicture.size(),
+                 QStringLiteral("1000")});
     for (int i = 0; i < report.positions.size(); ++i) {
         const ReportPosition &p = report.positions[i];
         flow.blocks.append(
@@ -52,6 +53,8 @@ DocumentFlow documentFlow(const ReadingReport &report)
         if (report.explanations && !p.significator)
             flow.blocks.append({Kind::Explanation, p.explanation, -1, 2});
     }
+    if (!encodePictures)
+        return flow;
     // The turned cards are written again, on every core.
     parallelFor(int(flow.pictures.size()), [&flow, &report](int k) {
         DocumentPicture &picture = flow.pictures[k];

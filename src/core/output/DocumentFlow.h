@@ -33,8 +33,10 @@ struct DocumentFlow {
 };
 
 // A card upright keeps the deck's own JPEG; a reversed one is turned and
-// written as JPEG again; the spread picture, a drawing, goes as PNG.
-DocumentFlow documentFlow(const ReadingReport &report);
+// written as JPEG again; the spread picture, a drawing, goes as PNG. Pages
+// painted from the report's own pictures need no bytes: without encodePictures
+// the pictures have their names and sizes only.
+DocumentFlow documentFlow(const ReadingReport &report, bool encodePictures = true);
 
 QByteArray pngBytes(const QImage &image);
 QByteArray jpegBytes(const QImage &image);

@@ -1,5 +1,7 @@
 #include "core/output/PagedReport.h"
 
+#include "core/common/Parallel.h"
+
 #include "core/output/DocumentFlow.h"
 
 #include <QFont>
@@ -75,7 +77,8 @@ QVector<int> paginate(const QVector<PieceSize> &pieces, qreal pageHeight)
 
 bool paint(const ReadingReport &report, QPagedPaintDevice *device)
 {
-    const DocumentFlow flow = documentFlow(report);
+    // The pictures are painted as the report holds them, decoded once and turned.
+    const DocumentFlow flow = documentFlow(report, false);
     const qreal width = device->width();
     const qreal height = device->height();
     const qreal dpi = device->logicalDpiY();
@@ -95,7 +98,8 @@ bool paint(const ReadingReport &report, QPagedPaintDevice *device)
         if (block.kind == DocumentBlock::Kind::Picture) {
             const DocumentPicture &source = flow.pictures.at(block.picture);
             Piece p;
-            p.picture = QImage::fromData(source.bytes, source.format.constData());
+            p.picture = source.name == QLatin1String("1000") ? report.spreadPicture
+                                                             : report.positions.value(source.name.toInt()).picture;
             if (p.picture.isNull())
                 continue;
             // The documents' size (pixels at 96 dots per inch), within its room on the page.
@@ -139,6 +143,17 @@ bool paint(const ReadingReport &report, QPagedPaintDevice *device)
     }
 
     QVector<PieceSize> sizes;
+    // A picture needs no more pixels than 150 dots per inch give it on paper; the
+    // PDF compresses every pixel it gets, so larger ones are reduced first, on every core.
+    constexpr qreal PictureDotsPerInch = 150;
+    parallelFor(int(pieces.size()), [&pieces, dpi](int i) {
+        Piece &p = pieces[size_t(i)];
+        if (p.picture.isNull())
+            return;
+        const QSize needed = (p.pictureSize * PictureDotsPerInch / dpi).toSize();
+        if (p.picture.width() > needed.width() * 1.05 && needed.width() > 0)
+            p.picture = p.picture.scaled(needed, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    });
     for (const Piece &p : pieces)
         sizes.append({p.height, p.keepWithNext});
     const QVector<int> pages = paginate(sizes, height);
