@@ -66,6 +66,11 @@ QByteArray stylesXml()
         xml.writeStartElement(StyleNs, QStringLiteral("style"));
         xml.writeAttribute(StyleNs, QStringLiteral("name"), QLatin1String(s.name));
         xml.writeAttribute(StyleNs, QStringLiteral("family"), QStringLiteral("paragraph"));
+        // A heading is never left alone at the foot of a page.
+        if (kind != DocumentBlock::Kind::Explanation) {
+            xml.writeEmptyElement(StyleNs, QStringLiteral("paragraph-properties"));
+            xml.writeAttribute(FoNs, QStringLiteral("keep-with-next"), QStringLiteral("always"));
+        }
         xml.writeEmptyElement(StyleNs, QStringLiteral("text-properties"));
         xml.writeAttribute(FoNs, QStringLiteral("font-family"), QLatin1String(BodyFont));
         xml.writeAttribute(FoNs, QStringLiteral("color"), QLatin1String(s.colour));

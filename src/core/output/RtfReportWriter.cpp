@@ -52,11 +52,12 @@ QByteArray rtfDocument(const DocumentFlow &flow, int dotsPerInch)
         case Kind::Title:
             rtf += "\\b\\fs32\\cf2 ";
             break;
+        // A heading is never left alone at the foot of a page.
         case Kind::PositionHeading:
-            rtf += "\\b\\fs24\\cf1 ";
+            rtf += "\\keepn\\b\\fs24\\cf1 ";
             break;
         case Kind::CardHeading:
-            rtf += "\\b\\fs24\\cf3 ";
+            rtf += "\\keepn\\b\\fs24\\cf3 ";
             break;
         case Kind::Explanation:
             rtf += "\\fs20\\cf1 ";
