@@ -11,7 +11,8 @@ QByteArray htmlReport(const ReadingReport &report, const std::function<QString(c
     page += QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" text=\"#000000\"><BLOCKQUOTE>") + crlf;
     page += QStringLiteral("<font size=4><b>") + escaped(report.spreadName) + QStringLiteral("&nbsp;&nbsp;</b></font>")
             + crlf;
-    page += QStringLiteral("<PRE>") + escaped(report.note) + QStringLiteral("</PRE><br>");
+    // The note's own line breaks kept, its long lines wrapped to the page.
+    page += QStringLiteral("<PRE style=\"white-space:pre-wrap\">") + escaped(report.note) + QStringLiteral("</PRE><br>");
     if (report.spreadView) {
         const QString source = pictureSource(QStringLiteral("1000"));
         if (!source.isEmpty())
@@ -26,7 +27,7 @@ QByteArray htmlReport(const ReadingReport &report, const std::function<QString(c
                                  : QStringLiteral("<table width=90% border=0 style=\"table-layout:fixed\"><tr>");
         if (!source.isEmpty())
             page += QStringLiteral("<td align=left valign=top width=35%><img src=\"") + source
-                    + QStringLiteral("\" border=0 hspace=20 style=\"max-width:100%;height:auto\"><br></td>");
+                    + QStringLiteral("\" border=0 hspace=20 style=\"max-width:calc(100% - 40px);height:auto\"><br></td>");
         page += QStringLiteral("<td align=left valign=top>");
         page += QStringLiteral("<b>") + escaped(report.positionHeading(i, ReadingReport::NumberSpacing::Blank))
                 + QStringLiteral("</b><br>");

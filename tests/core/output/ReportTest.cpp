@@ -121,14 +121,14 @@ TEST(HtmlReport, FixedReadingFromItsBytes)
     const QByteArray page = htmlReport(fixedReport(), [](const QString &name) { return name + ".bmp"; });
     EXPECT_TRUE(page.contains("charset=utf-8"));
     EXPECT_TRUE(page.contains("<TITLE>Pair &amp; More</TITLE>"));
-    EXPECT_TRUE(page.contains("<PRE>Ask &lt;again&gt; &amp; soon</PRE><br>")); // the note escaped like every text
+    EXPECT_TRUE(page.contains("<PRE style=\"white-space:pre-wrap\">Ask &lt;again&gt; &amp; soon</PRE><br>")); // the note escaped like every text
     EXPECT_FALSE(page.contains("1000.bmp"));                         // no spread picture with the view off
     EXPECT_TRUE(page.contains("<b>You 1</b><br>"));
     EXPECT_TRUE(page.contains("<b>Partner 2</b><br>"));
     EXPECT_TRUE(page.contains("<b>1. Now</b><br><b>III. The Empress</b><br>Line one<br> Line &lt;two&gt;"));
     EXPECT_TRUE(page.contains("<b>IV. The Emperor (reversed) </b><br>Upside down"));
     EXPECT_FALSE(page.contains("never shown")); // significators have no explanation
-    EXPECT_TRUE(page.contains("<img src=\"3.bmp\" border=0 hspace=20 style=\"max-width:100%;height:auto\">"));
+    EXPECT_TRUE(page.contains("<img src=\"3.bmp\" border=0 hspace=20 style=\"max-width:calc(100% - 40px);height:auto\">"));
     EXPECT_TRUE(page.endsWith("</p></BLOCKQUOTE></BODY></HTML>"));
 }
 
@@ -288,7 +288,7 @@ TEST(HtmlReport, TheNoteIsEscapedWithItsLineBreaks)
     const QByteArray page = htmlReport(report, [](const QString &) { return QString(); });
     EXPECT_FALSE(page.contains("<script>"));
     EXPECT_FALSE(page.contains("<b>bold"));
-    EXPECT_TRUE(page.contains("<PRE>&lt;script&gt;alert(1)&lt;/script&gt;\r\n&lt;b&gt;bold&lt;/b&gt;</PRE>"));
+    EXPECT_TRUE(page.contains("<PRE style=\"white-space:pre-wrap\">&lt;script&gt;alert(1)&lt;/script&gt;\r\n&lt;b&gt;bold&lt;/b&gt;</PRE>"));
     EXPECT_FALSE(page.contains("<img")); // no source, no picture
 }
 
