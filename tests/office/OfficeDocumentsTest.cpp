@@ -135,38 +135,19 @@ QString run(const QString &program, const QStringList &args, const QProcessEnvir
     return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
 }
 
-// A fixed reading of "Three Cards" (The Fool reversed, The Magician, The High
-// Priestess) with every part of the report, exported through the real command line.
-QString exportFixedReading(const TempBase &work, const QString &shipped, const QString &format, const QString &document)
-{
-    QVector<int> cards;
-    QVector<bool> reversed;
-    for (int i = 0; i < 78; ++i) {
-        cards << i;
-        reversed << (i == 0);
-    }
-    work.write("fixed.reading", ReadingFile::write(78, "Three Cards", cards, reversed, {0, 1, 2}, "A note"));
-    work.write("config/Kerrowan/Vadir.conf",
-               "[General]\nlanguage=English\nDeckName=Velmora\nprintview=yes\nprintschema=no\nprintbigcards=yes\n"
-               "printexpl=yes\n");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", work.file("config"));
-    env.remove("DISPLAY");
-    return run(QCoreApplication::applicationDirPath() + "/sorvel",
-               {"--base", shipped, "--export", format, work.file("fixed.reading"), "--out", document}, env);
-}
-
-// A reading exported through the real command line in a language, with full-size cards.
+// A reading exported through the real command line in a language, with every
+// part of the report and full-size cards; the deck in order, these cards reversed.
 QString exportReadingAs(const TempBase &work, const QString &shipped, const QString &format, const QString &document,
-                        const QString &language, const QString &spread, const QVector<int> &positions)
+                        const QString &language, const QString &spread, const QVector<int> &positions,
+                        const QVector<int> &reversedCards = {0, 2, 4, 6, 8})
 {
     QVector<int> cards;
     QVector<bool> reversed;
     for (int i = 0; i < 78; ++i) {
         cards << i;
-        reversed << (i % 2 == 0);
+        reversed << reversedCards.contains(i);
     }
-    work.write("r.reading", ReadingFile::write(78, spread, cards, reversed, positions, "<b>note</b>"));
+    work.write("r.reading", ReadingFile::write(78, spread, cards, reversed, positions, "A note"));
     work.write("config/Kerrowan/Vadir.conf",
                ("[General]\nlanguage=" + language + "\nDeckName=Velmora\nprintview=yes\nprintschema=no\n"
                 "printbigcards=yes\nprintexpl=yes\n").toUtf8());
@@ -175,6 +156,12 @@ QString exportReadingAs(const TempBase &work, const QString &shipped, const QStr
     env.remove("DISPLAY");
     return run(QCoreApplication::applicationDirPath() + "/sorvel",
                {"--base", shipped, "--export", format, work.file("r.reading"), "--out", document}, env);
+}
+
+// A fixed reading of "Three Cards" (The Fool reversed, The Magician, The High Priestess).
+QString exportFixedReading(const TempBase &work, const QString &shipped, const QString &format, const QString &document)
+{
+    return exportReadingAs(work, shipped, format, document, "English", "Three Cards", {0, 1, 2}, {0});
 }
 
 QString output(const QString &program, const QStringList &args)
