@@ -121,3 +121,9 @@ void PrintTo(const QString &text, std::ostream *os)
     }
     *os << '"';
 }
+
+QByteArray readTestFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -26,6 +26,9 @@ private:
 // position's meaning, "S" first for a significator; positions stand 100 apart.
 void writeSpread(const TempBase &base, const QString &name, const QStringList &positions);
 
+// A file a test made or a program wrote, whole, whatever its size.
+QByteArray readTestFile(const QString &path);
+
 // A saved reading of a 78-card deck in order, with the given cards reversed.
 QByteArray savedReading(const QString &spread, const QVector<int> &positions, const QString &comments,
                         const QVector<int> &reversedCards = {});

@@ -23,12 +23,12 @@ int deckSizeFor(bool majorArcanaOnly, bool hasExtraCard)
 QString explanationText(const DataFolders &folders, const QString &deckName, const QString &language, int card,
                         bool reversed)
 {
-    QByteArray bytes = FileIO::readWholeFile(folders.deckText(deckName, card, reversed));
+    QByteArray bytes = FileIO::readWholeFile(folders.deckText(deckName, card, reversed), FileIO::MaxTextFileSize);
     if (bytes.isEmpty()) {
         QString path = folders.packText(language, card, reversed);
         if (!QFileInfo::exists(path))
             path = folders.packText(QStringLiteral("English"), card, reversed);
-        bytes = FileIO::readWholeFile(path);
+        bytes = FileIO::readWholeFile(path, FileIO::MaxTextFileSize);
     }
     return TextCodec::decode(bytes, language);
 }
@@ -109,7 +109,7 @@ void setTitles(QStringList &titles, const DataFolders &folders, const QString &l
     }
     if (!QFileInfo::exists(path))
         path = folders.cardTitles(QStringLiteral("English"));
-    const QByteArray bytes = FileIO::readWholeFile(path);
+    const QByteArray bytes = FileIO::readWholeFile(path, FileIO::MaxTextFileSize);
     applyCardsLng(titles, TextCodec::decode(bytes, language), strengthIsEleven, newAgeCourtNames);
     if (hasExtraCard)
         titles[Card::ExtraCard] = extraCardTitle;

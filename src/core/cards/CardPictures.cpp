@@ -47,7 +47,7 @@ CardViewImage cardViewImage(const QString &imagePath, QSize box, bool keepNatura
                             qreal deviceRatio)
 {
     CardViewImage view;
-    const QByteArray bytes = FileIO::readWholeFile(imagePath);
+    const QByteArray bytes = FileIO::readWholeFile(imagePath, FileIO::MaxPictureFileSize);
     const QSize natural = JpegReader::imageSize(bytes);
     view.place = cardViewPicture(natural, box.width(), box.height(), keepNaturalSize);
     if (!natural.isValid())

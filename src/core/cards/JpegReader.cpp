@@ -109,7 +109,7 @@ QImage decode(const QByteArray &data, QSize target)
 
 QImage decodeFile(const QString &path, QSize target)
 {
-    return decode(FileIO::readWholeFile(path), target);
+    return decode(FileIO::readWholeFile(path, FileIO::MaxPictureFileSize), target);
 }
 
 QSize imageSize(const QByteArray &data)

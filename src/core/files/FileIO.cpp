@@ -8,13 +8,12 @@
 
 namespace FileIO {
 
-QByteArray readWholeFile(const QString &path, bool *exists)
+QByteArray readWholeFile(const QString &path, qint64 maxSize, bool *exists)
 {
-    QFile f(path);
-    const bool ok = QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly);
+    const auto bytes = readRegularFile(path, maxSize);
     if (exists)
-        *exists = ok;
-    return ok ? f.readAll() : QByteArray();
+        *exists = bytes.has_value();
+    return bytes.value_or(QByteArray());
 }
 
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize)

@@ -12,9 +12,15 @@ class QSaveFile;
 // Whole-file reads and safe writes of user data.
 namespace FileIO {
 
-// The whole file; empty when it cannot be read. exists tells whether it opened.
-// Only regular files are read: a FIFO or a device would block or never end.
-QByteArray readWholeFile(const QString &path, bool *exists = nullptr);
+// Limits that no real file of its kind comes near: a larger one is refused as
+// unreadable, and the kind's fallback is taken.
+inline constexpr qint64 MaxTextFileSize = 1 << 20;     // a pack's lists, a card's text, a help page
+inline constexpr qint64 MaxPictureFileSize = 64 << 20; // a card's picture
+
+// The whole file when it is a regular file of at most maxSize bytes; empty
+// otherwise. exists tells whether it was read. A FIFO or a device would block
+// or never end, a huge file would swamp the memory: neither is read.
+QByteArray readWholeFile(const QString &path, qint64 maxSize, bool *exists = nullptr);
 // The whole file when it is a regular file of at most maxSize bytes; nothing otherwise.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize);
 // A file opened for reading, from its start, when it holds at most maxSize bytes; nothing otherwise.

@@ -1,5 +1,7 @@
 #include "core/i18n/LanguagePack.h"
 
+#include "core/files/FileIO.h"
+
 #include "core/files/CrLines.h"
 #include "core/files/DataFolders.h"
 #include "core/files/TextCodec.h"
@@ -31,18 +33,7 @@ QString listPath(const DataFolders &folders, const QString &language)
 
 QByteArray readPackFile(const QString &path)
 {
-    QFile f(path);
-    QByteArray bytes;
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return bytes;
-    char block[2048];
-    while (true) {
-        const qint64 n = f.read(block, sizeof block);
-        if (n <= 0)
-            break;
-        bytes.append(block, n);
-    }
-    return bytes;
+    return FileIO::readWholeFile(path, FileIO::MaxTextFileSize);
 }
 
 std::optional<QStringList> loadInterfaceTexts(const DataFolders &folders, const QString &language)
@@ -65,12 +56,20 @@ QString chooseHelpFile(const DataFolders &folders, const QString &language, cons
     return help;
 }
 
+bool isHelpPage(const QString &path)
+{
+    const QFileInfo page(path);
+    return page.isFile() && page.size() <= FileIO::MaxTextFileSize;
+}
+
 QString helpToOpen(const DataFolders &folders, const QString &language)
 {
-    if (QFileInfo::exists(folders.helpIndex(language)))
+    // A page is opened only as a regular file of a sane size: a FIFO would
+    // block the window for good, a device or a huge file swamp it.
+    if (isHelpPage(folders.helpIndex(language)))
         return folders.helpIndex(language);
     const QString compiledHelp = folders.packFile(language, QStringLiteral("Vadir.chm"));
-    if (QFileInfo::exists(compiledHelp))
+    if (QFileInfo(compiledHelp).isFile())
         return compiledHelp;
     return {};
 }

@@ -32,6 +32,8 @@ QString chooseHelpFile(const DataFolders &folders, const QString &language, cons
 // What F1 opens: the pack's HTML help, shown in the program's help window,
 // else its Vadir.chm for the desktop; empty when the language has neither.
 QString helpToOpen(const DataFolders &folders, const QString &language);
+// A regular file of a help page's size at most: anything else is never opened.
+bool isHelpPage(const QString &path);
 
 // The locale a pack is for: packs are named by the language's English name
 // ("Russian"); C when no language has that name.

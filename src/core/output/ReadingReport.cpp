@@ -65,7 +65,8 @@ ReadingReport buildReport(const Session &session, const Reading &reading, const 
         // A text ends at its first NUL, in every document.
         if (const qsizetype nul = p.explanation.indexOf(QChar(0)); nul >= 0)
             p.explanation.truncate(nul);
-        p.pictureFile = FileIO::readWholeFile(session.folders.cardPicture(s.deckName, state.card));
+        p.pictureFile =
+            FileIO::readWholeFile(session.folders.cardPicture(s.deckName, state.card), FileIO::MaxPictureFileSize);
         report.positions.append(p);
         laidOut.append(QPoint(sp.x, sp.y));
     }

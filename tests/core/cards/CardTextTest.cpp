@@ -43,18 +43,18 @@ TEST(CardTextSave, WritesTheDeckTextAndTheDefaultMeaning)
     const DataFolders folders(base.path());
     // The language has no texts yet: its Texts folder is made, English's file stays as it was.
     ASSERT_TRUE(saveCardText(folders, "Velmora", "Klingon", 5, false, "line one\nline two", true, true));
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/Klingon/Texts/5.txt")), "line one\r\nline two");
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/English/Texts/5.txt")), "old");
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Pics/Velmora/5.txt")), "line one\r\nline two");
+    EXPECT_EQ(readTestFile(base.file("Langs/Klingon/Texts/5.txt")), "line one\r\nline two");
+    EXPECT_EQ(readTestFile(base.file("Langs/English/Texts/5.txt")), "old");
+    EXPECT_EQ(readTestFile(base.file("Pics/Velmora/5.txt")), "line one\r\nline two");
 
     // Russian text goes out in windows-1251 whatever the file it replaces held.
     ASSERT_TRUE(saveCardText(folders, "Velmora", "Russian", 5, true, QString::fromUtf8("Шут"), false, true));
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/Russian/Texts/5r.txt")), QByteArray("\xd8\xf3\xf2"));
+    EXPECT_EQ(readTestFile(base.file("Langs/Russian/Texts/5r.txt")), QByteArray("\xd8\xf3\xf2"));
 
     base.write("Langs/Klingon/Texts/5r.txt", "x");
     ASSERT_TRUE(saveCardText(folders, "Velmora", "Klingon", 5, true, "", false, true));
     EXPECT_TRUE(QFile::exists(base.file("Langs/Klingon/Texts/5r.txt")));
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/Klingon/Texts/5r.txt")), "");
+    EXPECT_EQ(readTestFile(base.file("Langs/Klingon/Texts/5r.txt")), "");
 
     // A deck folder that is missing: the write fails and says so.
     EXPECT_FALSE(saveCardText(folders, "Gone", "English", 5, false, "x", true, false));
@@ -67,9 +67,9 @@ TEST(CardTextSave, TheDefaultMeaningOfACardIsItsOwnFile)
     const DataFolders folders(base.path());
     // Card 8 is Strength whichever way it is numbered: its texts are 8.txt.
     ASSERT_TRUE(saveCardText(folders, "Velmora", "English", 8, false, "strength", true, true));
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Langs/English/Texts/8.txt")), "strength");
+    EXPECT_EQ(readTestFile(base.file("Langs/English/Texts/8.txt")), "strength");
     EXPECT_FALSE(QFile::exists(base.file("Langs/English/Texts/11.txt")));
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Pics/Velmora/8.txt")), "strength");
+    EXPECT_EQ(readTestFile(base.file("Pics/Velmora/8.txt")), "strength");
 }
 
 } // namespace

@@ -53,7 +53,7 @@ struct Layers {
 
 QString contents(const QString &path)
 {
-    return QString::fromUtf8(FileIO::readWholeFile(path));
+    return QString::fromUtf8(readTestFile(path));
 }
 
 TEST(DataFolderLayers, TheUsersFileWinsAndTheShippedOneFillsIn)

@@ -632,7 +632,7 @@ TEST(SavingFails, FailuresAreReportedAndTheEarlierFileStaysWhole)
             written = FileIO::writeWholeFile(path, QByteArray(size, 'x'));
         }
         EXPECT_FALSE(written) << size;
-        EXPECT_EQ(FileIO::readWholeFile(path), "the earlier reading") << size;
+        EXPECT_EQ(readTestFile(path), "the earlier reading") << size;
         // A new file is not left behind empty either.
         {
             FileSizeLimit limit(100);
@@ -654,7 +654,7 @@ TEST(SavingFails, ACommitThatFailsIsReportedAndTheEarlierFileStaysWhole)
     ASSERT_TRUE(FileIO::writeAll(file, "the new reading"));
     ASSERT_TRUE(QDir().rename(base.file("Saved"), base.file("Moved")));
     EXPECT_FALSE(FileIO::finish(file, true));
-    EXPECT_EQ(FileIO::readWholeFile(base.file("Moved/old.reading")), "the earlier reading");
+    EXPECT_EQ(readTestFile(base.file("Moved/old.reading")), "the earlier reading");
 }
 
 } // namespace

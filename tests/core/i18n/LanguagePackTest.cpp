@@ -122,15 +122,19 @@ TEST(LoadPack, BadPacksNeverCrashAndShortOnesGiveEmptyTexts)
     EXPECT_EQ(shortPack.session.texts.at(Text::NoHelpInstalled), "No help is installed for this language.");
     EXPECT_EQ(shortPack.session.texts.caption(Text::Shuffle), "");
 
-    const QByteArray packs[] = {
-        QByteArray(3'000'000, 'x'),
-        garbage,
-        QByteArray("\0\0\0\r\n", 5),
+    const struct {
+        QByteArray bytes;
+        bool loads;
+    } packs[] = {
+        // Larger than any pack: refused before it is read, the texts as they were.
+        {QByteArray(3'000'000, 'x'), false},
+        {garbage, true},
+        {QByteArray("\0\0\0\r\n", 5), true},
     };
-    for (const QByteArray &bytes : packs) {
+    for (const auto &pack : packs) {
         PackFixture f("Russian");
-        f.base.write("Langs/Russian/List.lng", bytes);
-        EXPECT_TRUE(f.load());
+        f.base.write("Langs/Russian/List.lng", pack.bytes);
+        EXPECT_EQ(f.load(), pack.loads);
         EXPECT_GE(f.session.texts.size(), 1);
         EXPECT_EQ(f.session.texts.at(Text(100000)), "");
         EXPECT_EQ(f.session.texts.at(Text(-1)), "");

@@ -269,8 +269,8 @@ TEST(PrintImages, EveryPageShowsOnlyItsOwnPictures)
     for (const auto &[report, name] : {std::pair {&first, "first"}, std::pair {&second, "second"}})
         ASSERT_TRUE(ReportFiles::writeDocument(*report, PrintFormat::Html, temp.path(),
                                                temp.file(QString::fromLatin1(name) + ".htm"), 96));
-    const QByteArray firstPage = FileIO::readWholeFile(temp.file("first.htm"));
-    const QByteArray secondPage = FileIO::readWholeFile(temp.file("second.htm"));
+    const QByteArray firstPage = readTestFile(temp.file("first.htm"));
+    const QByteArray secondPage = readTestFile(temp.file("second.htm"));
     EXPECT_TRUE(firstPage.contains("src=\"first-3.bmp\""));
     EXPECT_FALSE(firstPage.contains("second-"));
     EXPECT_TRUE(secondPage.contains("src=\"second-2.bmp\""));

@@ -110,7 +110,7 @@ struct Windows : TableFixture {
         for (const QString &pack : built.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             for (const char *file : {"List.lng", "Cards.lng"})
                 base.write(QStringLiteral("Langs/%1/%2").arg(pack, QLatin1String(file)),
-                           FileIO::readWholeFile(built.filePath(pack + QLatin1Char('/') + QLatin1String(file))));
+                           readTestFile(built.filePath(pack + QLatin1Char('/') + QLatin1String(file))));
         }
         // Data of the reader's own language, as a Russian reader has it.
         writeSpread(base, QString::fromUtf8("Три карты"), {"Прошлое", "Настоящее", "Будущее"});

@@ -21,6 +21,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -187,6 +190,45 @@ TEST(MainWindowLanguage, HelpShowsThePacksPagesInAWindowOrSaysThereIsNone)
     EXPECT_EQ(said, "No help is installed for this language."); // an older pack: the built-in text
     UserMessages::setOpenHook({});
     UserMessages::setShowHook({});
+}
+
+// A help page that is no regular file of a sane size is never opened: a FIFO
+// would block the window for good, a huge file swamp it. A link to one shows nothing.
+TEST(MainWindowLanguage, HelpThatIsNoPageSaysThereIsNone)
+{
+    for (const char *kind : {"fifo", "huge"}) {
+        Table t;
+        t.base.write("Langs/English/List.lng", numberedPack());
+        const QString index = t.base.file("Langs/English/Help/index.html");
+        t.base.write("Langs/English/Help/other.html", "");
+        if (QLatin1String(kind) == QLatin1String("fifo")) {
+            QDir().mkpath(QFileInfo(index).path());
+            ASSERT_EQ(mkfifo(index.toLocal8Bit().constData(), 0600), 0);
+        } else {
+            t.base.write("Langs/English/Help/index.html", "");
+            QFile f(index);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.resize(qint64(2) << 30));
+        }
+        t.open("English");
+        QString said;
+        UserMessages::setShowHook([&](const QString &text) { said = text; });
+        t.window->help().showHelp();
+        UserMessages::setShowHook({});
+        EXPECT_EQ(said, "No help is installed for this language.") << kind;
+        EXPECT_EQ(t.window->findChild<HelpDialog *>(), nullptr) << kind;
+    }
+    // A page that links to a FIFO: the link shows nothing, and the window goes on.
+    Table t;
+    t.base.write("Langs/English/List.lng", numberedPack());
+    t.base.write("Langs/English/Help/index.html", "<p>Index</p>");
+    const QString pipe = t.base.file("Langs/English/Help/pipe.html");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    t.open("English");
+    t.window->help().showHelp();
+    auto *help = t.window->findChild<HelpDialog *>();
+    ASSERT_NE(help, nullptr);
+    help->browser()->setSource(QUrl("pipe.html"));
+    EXPECT_FALSE(help->browser()->toPlainText().contains("Index"));
 }
 
 } // namespace

@@ -212,12 +212,12 @@ TEST(CommandLineExport, RefusalsSayWhyAndAMissingPictureIsLeftOut)
         if (c.written) {
             EXPECT_TRUE(QFile::exists(c.out));
         } else if (QString(c.reading) != "damaged.reading") {
-            EXPECT_EQ(FileIO::readWholeFile(base.file(c.reading)), reading);
+            EXPECT_EQ(readTestFile(base.file(c.reading)), reading);
         }
     }
-    EXPECT_EQ(FileIO::readWholeFile(base.file("other.reading")), reading);
+    EXPECT_EQ(readTestFile(base.file("other.reading")), reading);
     // The page shows card 0, the only one with a picture, and links nothing for the others.
-    const QByteArray page = FileIO::readWholeFile(base.file("out.htm"));
+    const QByteArray page = readTestFile(base.file("out.htm"));
     EXPECT_EQ(page.count("<img src=\"data:image/jpeg;base64,"), 1);
 }
 

@@ -194,7 +194,7 @@ TEST(BuiltInSpreadEditor, ADamagedSpreadOpensWithWhatCameBeforeTheDamage)
     TempBase base;
     writeSpread(base, "Broken", {"a", "b", "c"});
     // The last line loses its line end: the file is damaged after two positions.
-    QByteArray bytes = FileIO::readWholeFile(base.file("Spreads/Broken.spread"));
+    QByteArray bytes = readTestFile(base.file("Spreads/Broken.spread"));
     bytes.chop(2);
     base.write("Spreads/Broken.spread", bytes);
     SpreadEditorSetup setup;

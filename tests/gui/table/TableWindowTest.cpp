@@ -241,7 +241,7 @@ TEST(SpreadView, EveryShippedSpreadFitsALaptopScreenWhenTheOptionIsOn)
         TableFixture t;
         const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/Spreads"));
         for (const QString &file : shipped.entryList({"*.spread"}))
-            t.base.write("Spreads/" + file, FileIO::readWholeFile(shipped.filePath(file)));
+            t.base.write("Spreads/" + file, readTestFile(shipped.filePath(file)));
         t.store->setValue("FitSpread", fit ? "yes" : "no");
         t.open();
         TableWindow &w = *t.window;
