@@ -1,5 +1,6 @@
 #include "core/files/DataFolders.h"
 #include "core/output/CommandLineExport.h"
+#include "core/settings/SettingsStore.h"
 #include "gui/table/TableWindow.h"
 
 #include <QApplication>
@@ -86,9 +87,12 @@ int exportFromCommandLine(int argc, char *argv[])
         return 2;
     }
     const DataFolders folders = programFolders(parser.value(baseOption));
-    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(SettingsOrganization),
-                          QLatin1String(SettingsApplication));
-    return exportReading(folders, store, *chosen, parser.positionalArguments().first(), parser.value(outOption));
+    SettingsStore store;
+    if (!store.refusedFile().isEmpty())
+        std::fprintf(stderr, "sorvel: %s is no settings file: the defaults are used and it is left as it is\n",
+                     qPrintable(store.refusedFile()));
+    return exportReading(folders, store.settings(), *chosen, parser.positionalArguments().first(),
+                         parser.value(outOption));
 }
 
 int main(int argc, char *argv[])
@@ -135,9 +139,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A reading file to open."));
     parser.process(app);
 
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(SettingsOrganization),
-                    QLatin1String(SettingsApplication));
-    TableWindow window(programFolders(parser.value(baseOption)), &store);
+    SettingsStore store;
+    TableWindow window(programFolders(parser.value(baseOption)), &store.settings());
     closeOnTerminate(&window);
     if (parser.isSet(benchOption)) {
         QObject::connect(&window, &TableWindow::tablePainted, &window,
@@ -149,6 +152,11 @@ int main(int argc, char *argv[])
         window.setSpreadViewVisible(true);
     }
     window.show();
+    if (!store.refusedFile().isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, file = store.refusedFile()] {
+            window.showError(window.session().texts.at(Text::SettingsFileRefused), file);
+        });
+    }
     // A reading file named on the command line (a double-click in a file manager) opens at once.
     if (!parser.positionalArguments().isEmpty()) {
         const QString file = parser.positionalArguments().first();

@@ -176,8 +176,9 @@ enum class Text : int {
     FitSpreadItem = 197,
     UprightCards = 198,  // the cards that fell upright, in the journal's chart
     ReversedCardsBar = 199,
+    SettingsFileRefused = 200,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 200,
+    TextCount = 201,
 };
 
 // The first text that older packs do not have.

@@ -1,11 +1,17 @@
 #include "TestSupport.h"
 
+#include "core/settings/SettingsStore.h"
+
 #include "core/settings/Settings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -180,6 +186,41 @@ TEST(StatusLabel, GreyOnlyWhenBlueIsStrictlyLargest)
     };
     for (const auto &c : cases)
         EXPECT_EQ(statusLabelIsGrey(c.colour), c.grey) << c.colour;
+}
+
+} // namespace
+
+namespace {
+
+// A settings file that is no regular file of a sane size is neither read (a FIFO
+// would hang the start) nor written over: the run keeps a store of its own.
+TEST(SettingsStoreFile, AFileThatIsNoSettingsFileIsLeftAlone)
+{
+    TempBase config;
+    const QString file = config.file("Kerrowan/Vadir.conf");
+    EXPECT_TRUE(SettingsStore::userFile().endsWith("/Kerrowan/Vadir.conf"));
+    {
+        SettingsStore missing(file);
+        EXPECT_TRUE(missing.refusedFile().isEmpty());
+    }
+    QDir().mkpath(config.file("Kerrowan"));
+    ASSERT_EQ(mkfifo(file.toLocal8Bit().constData(), 0600), 0);
+    {
+        SettingsStore store(file);
+        EXPECT_EQ(store.refusedFile(), file);
+        store.settings().setValue("cutdeck", "no");
+        store.settings().sync();
+        EXPECT_EQ(readSettings(store.settings()).cutDeck, false);
+    }
+    EXPECT_FALSE(QFileInfo(file).isFile()); // still the FIFO
+    QFile::remove(file);
+    config.write("Kerrowan/Vadir.conf", QByteArray(SettingsStore::MaxFileSize + 1, '#'));
+    EXPECT_FALSE(SettingsStore::usable(file));
+    config.write("Kerrowan/Vadir.conf", "[General]\ncutdeck=no\n");
+    EXPECT_TRUE(SettingsStore::usable(file));
+    SettingsStore used(file);
+    EXPECT_TRUE(used.refusedFile().isEmpty());
+    EXPECT_FALSE(readSettings(used.settings()).cutDeck);
 }
 
 } // namespace
