@@ -10,7 +10,7 @@
 
 QString textForEditing(const QString &fileText)
 {
-    return toLf(fileText);
+    return toLf(displayableText(fileText));
 }
 
 QByteArray textForFile(const QString &edited)

@@ -29,3 +29,33 @@ QString toCrLf(const QString &text)
     }
     return out;
 }
+
+QString displayableText(const QString &text)
+{
+    QStringView whole(text);
+    if (const qsizetype nul = whole.indexOf(QChar(0)); nul >= 0)
+        whole = whole.first(nul);
+    QString shown;
+    shown.reserve(whole.size());
+    qsizetype lineStart = 0; // in shown
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const QChar c = whole[i];
+        shown += c;
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lineStart = shown.size();
+            continue;
+        }
+        if (shown.size() - lineStart < MaxLineLength)
+            continue;
+        // Break at the last blank of the line's final stretch, else right here.
+        const qsizetype blank = shown.lastIndexOf(QLatin1Char(' '));
+        if (blank > shown.size() - 200 && blank > lineStart) {
+            shown[blank] = QLatin1Char('\n');
+            lineStart = blank + 1;
+        } else {
+            shown += QLatin1Char('\n');
+            lineStart = shown.size();
+        }
+    }
+    return shown;
+}

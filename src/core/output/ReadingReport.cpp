@@ -1,5 +1,7 @@
 #include "core/output/ReadingReport.h"
 
+#include "core/files/LineEnds.h"
+
 #include "core/cards/CardCatalogue.h"
 #include "core/cards/CardPictures.h"
 #include "core/cards/JpegReader.h"
@@ -39,7 +41,7 @@ ReadingReport buildReport(const Session &session, const Reading &reading, const 
     const Settings &s = session.settings;
     ReadingReport report;
     report.spreadName = reading.spreadName;
-    report.note = session.readingNote;
+    report.note = displayableText(session.readingNote);
     report.date = date;
     report.spreadView = s.printSpreadView;
     report.schematic = s.printSchematicView;
@@ -62,9 +64,8 @@ ReadingReport buildReport(const Session &session, const Reading &reading, const 
         p.cardTitle = session.cardTitles.value(state.card);
         p.explanation = CardCatalogue::explanationText(session.folders, s.deckName, s.language, state.card,
                                                        state.reversed);
-        // A text ends at its first NUL, in every document.
-        if (const qsizetype nul = p.explanation.indexOf(QChar(0)); nul >= 0)
-            p.explanation.truncate(nul);
+        // A text ends at its first NUL, in every document, and no line runs on for ever.
+        p.explanation = displayableText(p.explanation);
         p.pictureFile =
             FileIO::readWholeFile(session.folders.cardPicture(s.deckName, state.card), FileIO::MaxPictureFileSize);
         report.positions.append(p);

@@ -101,6 +101,14 @@ std::optional<qint32> readInt(const QSettings &store, const char *key)
 
 } // namespace
 
+// A deck or a language names a folder below Pics or Langs: a name that would
+// lead elsewhere ("../X", "a/b") is none of theirs.
+static bool isFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
 Settings readSettings(const QSettings &store)
 {
     const Settings defaults;
@@ -108,10 +116,10 @@ Settings readSettings(const QSettings &store)
     QString deck = readText(store, DeckKey);
     if (deck.isEmpty())
         deck = readText(store, OldDeckKey);
-    if (!deck.isEmpty())
+    if (isFolderName(deck))
         s.deckName = deck;
     const QString language = readText(store, LanguageKey);
-    if (!language.isEmpty())
+    if (isFolderName(language))
         s.language = language;
 
     for (const FlagKey &key : flagKeys) {

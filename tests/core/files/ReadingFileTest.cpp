@@ -5,6 +5,7 @@
 
 #include "core/session/Session.h"
 #include "core/files/FileIO.h"
+#include "core/cards/CardText.h"
 #include "core/files/LineEnds.h"
 #include "core/files/ReadingFile.h"
 #include "core/files/StoredBytes.h"
@@ -565,6 +566,32 @@ TEST(LineEnds, CrLfAndCrBecomeLfAndBack)
     for (const auto &c : cases)
         EXPECT_EQ(toLf(QString::fromLatin1(c.file)), QString::fromLatin1(c.edited)) << c.file;
     EXPECT_EQ(toCrLf("a\nb\n"), "a\r\nb\r\n");
+}
+
+// What is shown or printed ends at the first NUL, and no line is longer than any
+// real text: a megabyte in one line, or a megabyte of NULs, shows at once.
+TEST(LineEnds, ShownTextsEndAtNulAndLongLinesAreBroken)
+{
+    EXPECT_EQ(displayableText(QString::fromLatin1("shown\0hidden", 12)), "shown");
+    EXPECT_EQ(displayableText(QString(1 << 20, QChar(0))), "");
+    EXPECT_EQ(displayableText("a\r\nb"), "a\r\nb");
+    auto longest = [](const QString &text) {
+        qsizetype longest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            longest = std::max(longest, line.size());
+        return longest;
+    };
+    const QString word(1 << 20, QLatin1Char('w'));
+    const QString shownWord = displayableText(word);
+    EXPECT_LE(longest(shownWord), MaxLineLength);
+    EXPECT_EQ(QString(shownWord).remove(QLatin1Char('\n')), word); // nothing lost
+    QString sentence;
+    while (sentence.size() < (1 << 20))
+        sentence += QStringLiteral("a few words ");
+    const QString shownSentence = displayableText(sentence);
+    EXPECT_LE(longest(shownSentence), MaxLineLength);
+    EXPECT_EQ(QString(shownSentence).replace(QLatin1Char('\n'), QLatin1Char(' ')), sentence); // broken at blanks
+    EXPECT_EQ(textForEditing(QStringLiteral("x\r\ny")), "x\ny");
 }
 
 TEST(ReadingFileBlocks, EachBlockEndsAtItsFirstZero)

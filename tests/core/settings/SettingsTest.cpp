@@ -44,6 +44,17 @@ TEST_P(SettingsRead, FollowsReadRules)
 }
 
 const ReadCase readCases[] = {
+    // A name that leads out of Pics or Langs is no deck or language of ours.
+    {"deck_name_with_a_path_is_unknown", {{"DeckName", "../X"}, {"language", "a/b"}},
+     [](const Settings &s) {
+         EXPECT_EQ(s.deckName, "Velmora");
+         EXPECT_EQ(s.language, "Russian");
+     }},
+    {"deck_name_dot_dot_is_unknown", {{"DeckName", ".."}, {"language", "..\\x"}},
+     [](const Settings &s) {
+         EXPECT_EQ(s.deckName, "Velmora");
+         EXPECT_EQ(s.language, "Russian");
+     }},
     {"empty_store_gives_defaults", {}, [](const Settings &s) {
          EXPECT_EQ(s.deckName, "Velmora");
          EXPECT_EQ(s.language, "Russian");
