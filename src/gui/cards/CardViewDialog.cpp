@@ -105,9 +105,11 @@ bool CardViewDialog::save()
 
 void CardViewDialog::done(int result)
 {
+    // A text that could not be saved stays in the window, as typed.
     if (m_modified
         && UserMessages::ask(this, m_session.texts.at(Text::SaveEditedTextQuestion),
-                             m_session.texts.at(Text::SaveEditedTextCaption)))
-        save();
+                             m_session.texts.at(Text::SaveEditedTextCaption))
+        && !save())
+        return;
     QDialog::done(result);
 }

@@ -59,6 +59,33 @@ TEST(CardViewWindow, SizesCaptionAndSaving)
     EXPECT_EQ(saved.readAll(), "My own words.");
 }
 
+// A text that cannot be saved (here the deck's text is a folder) keeps the window
+// open with the words as typed, after the message.
+TEST(CardViewWindow, AnEditThatCannotBeSavedStaysInTheWindow)
+{
+    Table t;
+    t.base.write("Pics/Velmora/7.jpg", makeJpeg(300, 500));
+    t.base.mkdir("Pics/Velmora/7.txt");
+    t.open();
+    Session &s = t.window->session();
+    CardViewDialog view(s, {7, false, "The way ahead"});
+    view.show();
+    view.explanationEdit()->setPlainText("Words I must not lose.");
+    QTimer::singleShot(0, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(modal, "accept"); // save for the deck
+    });
+    QStringList said;
+    UserMessages::setAskHook([](const QString &) { return true; });
+    UserMessages::setShowHook([&said](const QString &text) { said << text; });
+    view.closeButton()->click();
+    UserMessages::setAskHook({});
+    UserMessages::setShowHook({});
+    EXPECT_EQ(said.size(), 1);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(view.explanationEdit()->toPlainText(), "Words I must not lose.");
+}
+
 TEST(CardViewWindow, UnusableStoredSizesStillGiveAUsableWindow)
 {
     Table t;
