@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QSocketNotifier>
@@ -55,6 +56,15 @@ void closeOnTerminate(TableWindow *window)
     sigaction(SIGINT, &sa, nullptr);
 }
 
+// A --base that names no folder is said, and nothing is made there.
+bool baseIsUsable(const QString &baseOption)
+{
+    if (baseOption.isEmpty() || QFileInfo(baseOption).isDir())
+        return true;
+    std::fprintf(stderr, "sorvel: the data folder %s does not exist\n", qPrintable(baseOption));
+    return false;
+}
+
 DataFolders programFolders(const QString &baseOption)
 {
     return DataFolders::forProgram(baseOption, QCoreApplication::applicationDirPath(),
@@ -86,6 +96,8 @@ int exportFromCommandLine(int argc, char *argv[])
         std::fprintf(stderr, "sorvel: unknown export format \"%s\" (html, doc, odt or pdf)\n", qPrintable(format));
         return 2;
     }
+    if (!baseIsUsable(parser.value(baseOption)))
+        return 1;
     const DataFolders folders = programFolders(parser.value(baseOption));
     SettingsStore store;
     if (!store.refusedFile().isEmpty())
@@ -139,6 +151,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A reading file to open."));
     parser.process(app);
 
+    if (!baseIsUsable(parser.value(baseOption)))
+        return 1;
     SettingsStore store;
     TableWindow window(programFolders(parser.value(baseOption)), &store.settings());
     closeOnTerminate(&window);

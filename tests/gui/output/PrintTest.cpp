@@ -216,6 +216,18 @@ TEST(CommandLineExport, RefusalsSayWhyAndAMissingPictureIsLeftOut)
         }
     }
     EXPECT_EQ(readTestFile(base.file("other.reading")), reading);
+    // A data folder that does not exist is said, and nothing is made there.
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationDirPath() + "/sorvel",
+                {"--base", base.file("no/such/base"), "--export", "html", base.file("r.reading"), "--out",
+                 base.file("x.htm")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_NE(p.exitCode(), 0);
+        EXPECT_TRUE(p.readAllStandardError().contains("does not exist"));
+        EXPECT_FALSE(QFileInfo::exists(base.file("no")));
+    }
     // The page shows card 0, the only one with a picture, and links nothing for the others.
     const QByteArray page = readTestFile(base.file("out.htm"));
     EXPECT_EQ(page.count("<img src=\"data:image/jpeg;base64,"), 1);
