@@ -1,7 +1,10 @@
 #include "core/output/OdtReportWriter.h"
 
+#include "core/files/FileIO.h"
+
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QXmlStreamWriter>
 
 #include <zip.h>
@@ -224,11 +227,20 @@ bool writeOdtDocument(const QString &path, const DocumentFlow &flow, int dotsPer
     for (const DocumentPicture &picture : flow.pictures)
         parts.append({partName(picture), picture.bytes, true});
 
-    int error = 0;
-    const QByteArray file = QFile::encodeName(path);
-    // libzip writes the archive into a temporary file and renames it at close:
-    // a failed write leaves no half-written document.
-    zip_t *archive = zip_open(file.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    // The archive is made in memory and written as every document is, through a
+    // save file: a failed or killed write leaves neither a half-written document
+    // nor a temporary file of libzip's beside it.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *memory = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!memory)
+        return false;
+    zip_source_keep(memory);
+    const auto freeMemory = qScopeGuard([memory, &error] {
+        zip_source_free(memory);
+        zip_error_fini(&error);
+    });
+    zip_t *archive = zip_open_from_source(memory, ZIP_TRUNCATE, &error);
     if (!archive)
         return false;
     for (const Part &part : parts) {
@@ -254,5 +266,12 @@ bool writeOdtDocument(const QString &path, const DocumentFlow &flow, int dotsPer
         zip_discard(archive);
         return false;
     }
-    return true;
+    QByteArray bytes;
+    if (zip_source_open(memory) != 0)
+        return false;
+    char block[65536];
+    for (zip_int64_t n; (n = zip_source_read(memory, block, sizeof block)) > 0;)
+        bytes.append(block, qsizetype(n));
+    zip_source_close(memory);
+    return FileIO::writeWholeFile(path, bytes);
 }

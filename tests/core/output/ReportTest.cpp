@@ -13,6 +13,7 @@
 #include "core/session/Session.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -324,6 +325,8 @@ TEST(OdtPackage, MimetypeFirstAndStoredAndTheManifestListsEveryPart)
     }
     EXPECT_TRUE(parts.contains("Pictures/1000.png"));
     EXPECT_TRUE(parts.contains("Pictures/3.jpg"));
+    // Nothing but the document is left in its folder.
+    EXPECT_EQ(QDir(base.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"r.odt"});
     // A folder that cannot take the file: nothing written, false.
     EXPECT_FALSE(writeOdtDocument(base.file("missing/r.odt"), documentFlow(report), 96));
 }
