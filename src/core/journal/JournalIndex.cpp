@@ -156,7 +156,31 @@ bool JournalIndex::openAt(const QString &file)
     run(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     run(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
     run(db, QStringLiteral("PRAGMA cache_size = -16000"));
-    return found == SchemaVersion || createSchema();
+    if (found == 0)
+        return createSchema();
+    return isSound(db);
+}
+
+bool JournalIndex::isSound(QSqlDatabase db)
+{
+    // The version alone proves little: the pages must read, the tables and their
+    // columns be there, and each file be listed once.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
+        return false;
+    q.finish();
+    if (!q.exec(QStringLiteral("SELECT id, path, size, modified, positions, damaged, deck, spread, cards, comments "
+                               "FROM readings LIMIT 1")))
+        return false;
+    q.finish();
+    if (!q.exec(QStringLiteral("SELECT rowid FROM readings_text WHERE readings_text MATCH 'sorvel' LIMIT 1")))
+        return false;
+    q.finish();
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM (SELECT path FROM readings GROUP BY path HAVING count(*) > 1)"))
+        || !q.next() || q.value(0).toInt() != 0)
+        return false;
+    return true;
 }
 
 bool JournalIndex::createSchema()

@@ -23,6 +23,7 @@ struct JournalRefreshHooks {
 // a missing, damaged or older index is built again from the files, which stay
 // the truth. One object serves one thread (it owns its own connection).
 class DataFolders;
+class QSqlDatabase;
 
 class JournalIndex {
 public:
@@ -61,6 +62,7 @@ public:
 private:
     bool openAt(const QString &file);
     bool createSchema();
+    static bool isSound(QSqlDatabase db);
     void close();
 
     QString m_connection;

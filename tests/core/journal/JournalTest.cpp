@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlError>
+#include <QSqlDatabase>
 
 #include <latch>
 #include <thread>
@@ -177,6 +180,62 @@ TEST_F(JournalIndexTest, TheIndexIsOnlyACache)
         const auto update = index.refresh(saved(), QStringLiteral("English"), Spreads);
         ASSERT_TRUE(update);
         EXPECT_EQ(update->added, 3);
+    }
+    // An index whose version is right but whose insides are not is a damaged cache too.
+    const struct {
+        const char *what;
+        const char *damage; // SQL run on a good index
+    } damaged[] = {
+        {"the full-text table dropped", "DROP TABLE readings_text"},
+        {"a file listed twice", "INSERT INTO readings(path, size, modified, positions, damaged, deck, spread, cards, "
+                                "comments) SELECT path, size, modified, positions, damaged, deck, spread, cards, "
+                                "comments FROM readings LIMIT 1"},
+        {"a column missing", "ALTER TABLE readings DROP COLUMN comments"},
+    };
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        QFile::remove(database());
+        QFile::remove(database() + QStringLiteral("-wal"));
+        {
+            JournalIndex index(database());
+            ASSERT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(database());
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QString::fromLatin1(d.damage))) << q.lastError().text().toStdString();
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        JournalIndex index(database());
+        EXPECT_FALSE(index.inMemory());
+        const auto update = index.refresh(saved(), QStringLiteral("English"), Spreads);
+        ASSERT_TRUE(update);
+        EXPECT_EQ(index.records().size(), 3);
+        JournalFilter words;
+        words.text = QStringLiteral("second");
+        EXPECT_EQ(index.search(words).size(), 1);
+    }
+    // Pages that do not read under a right header.
+    {
+        QFile::remove(database() + QStringLiteral("-wal"));
+        {
+            JournalIndex index(database());
+            ASSERT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
+        }
+        QFile file(database());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 8192);
+        file.seek(4096);
+        file.write(QByteArray(int(file.size()) - 4096, '\x5a'));
+        file.close();
+        QFile::remove(database() + QStringLiteral("-wal"));
+        JournalIndex index(database());
+        ASSERT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
+        EXPECT_EQ(index.records().size(), 3);
     }
     // A database that cannot be made still gives a journal, kept in memory.
     JournalIndex nowhere(base.file(QStringLiteral("no/such/folder/journal.sqlite")));
