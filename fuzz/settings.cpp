@@ -28,6 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (sizes.window.width() <= 0 || sizes.picture.height() <= 0)
             __builtin_trap();
         (void)statusLabelIsGrey(settings.tableColour);
+        // What is written back reads the same.
+        const QString copy = path + QStringLiteral(".copy");
+        {
+            QSettings written(copy, QSettings::IniFormat);
+            writeSettings(written, settings);
+        }
+        const QSettings reread(copy, QSettings::IniFormat);
+        const Settings again = readSettings(reread);
+        if (again.deckName != settings.deckName || again.language != settings.language
+            || again.tableColour != settings.tableColour || again.cardViewWidth != settings.cardViewWidth
+            || again.querentCard != settings.querentCard || again.cutDeck != settings.cutDeck
+            || again.printFormat != settings.printFormat || again.fitSpreadToView != settings.fitSpreadToView)
+            __builtin_trap();
+        QFile::remove(copy);
     }
     QFile::remove(path);
     return 0;

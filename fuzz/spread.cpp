@@ -24,6 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const auto again = SpreadFile::parse(SpreadFile::write(*spread, false, random), QString::fromLatin1(language));
         if (!again || again->positionCount() != spread->positionCount())
             __builtin_trap(); // what we write, we read back
+        for (int i = 0; i < spread->positionCount(); ++i) {
+            const SpreadPosition &a = spread->positions[i];
+            const SpreadPosition &b = again->positions[i];
+            // A meaning is one line of the file: the writer turns line breaks into blanks.
+            QString meaning = a.meaning;
+            meaning.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (a.x != b.x || a.y != b.y || a.significator != b.significator || meaning != b.meaning)
+                __builtin_trap(); // every place, mark and meaning, as it was read
+        }
     }
     return 0;
 }
