@@ -17,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QImage image = JpegReader::decode(bytes, target);
         if (!image.isNull() && (image.width() > natural.width() || image.height() > natural.height()))
             __builtin_trap(); // never larger than the picture itself
+        if (!image.isNull() && !target.isValid() && image.size() != natural)
+            __builtin_trap(); // decoded whole, the size its header promised
     }
     return 0;
 }
