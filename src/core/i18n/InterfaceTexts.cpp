@@ -168,6 +168,7 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::FitSpreadItem, QStringLiteral("Fit spread to the window")},
         {Text::UprightCards, QStringLiteral("Upright")},
         {Text::ReversedCardsBar, QStringLiteral("Reversed")},
+        {Text::JournalIndexInMemory, QStringLiteral("the index cannot be written, so the readings are read anew each time")},
         {Text::SettingsFileRefused, QStringLiteral("This is no settings file of Sorvel's. Sorvel starts with its defaults "
                                                    "and leaves the file as it is.")},
     };

@@ -177,8 +177,9 @@ enum class Text : int {
     UprightCards = 198,  // the cards that fell upright, in the journal's chart
     ReversedCardsBar = 199,
     SettingsFileRefused = 200,
+    JournalIndexInMemory = 201,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 201,
+    TextCount = 202,
 };
 
 // The first text that older packs do not have.

@@ -110,8 +110,14 @@ JournalIndex::JournalIndex(const QString &databaseFile)
 {
     if (openAt(databaseFile))
         return;
-    // A file that is no database of ours (or of no version we know) is only a cache: start again.
     close();
+    if (m_unwritable) {
+        // Left as it is: it may be good, only not ours to write.
+        m_inMemory = true;
+        openAt(QStringLiteral(":memory:"));
+        return;
+    }
+    // A file that is no database of ours (or of no version we know) is only a cache: start again.
     QFile::remove(databaseFile);
     QFile::remove(databaseFile + QLatin1String("-wal"));
     QFile::remove(databaseFile + QLatin1String("-shm"));
@@ -158,7 +164,15 @@ bool JournalIndex::openAt(const QString &file)
     run(db, QStringLiteral("PRAGMA cache_size = -16000"));
     if (found == 0)
         return createSchema();
-    return isSound(db);
+    if (!isSound(db))
+        return false;
+    // A sound index that cannot be written (another user's file, a read-only
+    // disk) would never list a new reading: this run keeps its index in memory.
+    if (!run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))) {
+        m_unwritable = true;
+        return false;
+    }
+    return true;
 }
 
 bool JournalIndex::isSound(QSqlDatabase db)

@@ -34,6 +34,8 @@ public:
     JournalIndex &operator=(const JournalIndex &) = delete;
 
     bool inMemory() const { return m_inMemory; }
+    // The index file is sound but cannot be written: it is left as it is.
+    bool unwritable() const { return m_unwritable; }
 
     // Every reading indexed, newest first.
     QVector<JournalRecord> records() const;
@@ -68,6 +70,7 @@ private:
     QString m_connection;
     QString m_file;
     bool m_inMemory = false;
+    bool m_unwritable = false;
 };
 
 // How many saved readings use a spread, from the journal's index brought up to

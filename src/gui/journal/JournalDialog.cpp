@@ -386,9 +386,11 @@ void JournalDialog::showFiltered(qint64 keepSelected)
     if (row >= 0)
         m_list->selectRow(row);
     m_openButton->setEnabled(row >= 0);
-    m_countLabel->setText(m_session.texts.caption(Text::ReadingsShown)
-                              .arg(m_model->rowCount())
-                              .arg(m_model->allRecords().size()));
+    QString count = m_session.texts.caption(Text::ReadingsShown).arg(m_model->rowCount()).arg(m_model->allRecords().size());
+    // Read anew each time: say why.
+    if (m_index->inMemory())
+        count += QStringLiteral(" — ") + m_session.texts.caption(Text::JournalIndexInMemory);
+    m_countLabel->setText(count);
     m_statisticsTimer->start();
 }
 

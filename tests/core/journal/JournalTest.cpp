@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlDatabase>
 
+#include <cstdlib>
 #include <latch>
 #include <thread>
 
@@ -236,6 +237,30 @@ TEST_F(JournalIndexTest, TheIndexIsOnlyACache)
         JournalIndex index(database());
         ASSERT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
         EXPECT_EQ(index.records().size(), 3);
+    }
+    // A sound index that cannot be written (another user's) is left as it is, and
+    // the run keeps one in memory that lists every reading, the new ones too.
+    {
+        QFile::remove(database() + QStringLiteral("-wal"));
+        {
+            JournalIndex index(database());
+            ASSERT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
+        }
+        const QByteArray before = readTestFile(database());
+        const QString lock = QStringLiteral("chattr +i '%1' 2>/dev/null").arg(database());
+        if (std::system(lock.toLocal8Bit().constData()) == 0) {
+            base.write(QStringLiteral("Saved/new.reading"), savedReading(QStringLiteral("Love"), {6, 7}, QStringLiteral("New")));
+            {
+                JournalIndex index(database());
+                EXPECT_TRUE(index.unwritable());
+                EXPECT_TRUE(index.inMemory());
+                ASSERT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
+                EXPECT_EQ(index.records().size(), 4);
+            }
+            std::system(QStringLiteral("chattr -i '%1'").arg(database()).toLocal8Bit().constData());
+            EXPECT_EQ(readTestFile(database()), before);
+            QFile::remove(base.file(QStringLiteral("Saved/new.reading")));
+        }
     }
     // A database that cannot be made still gives a journal, kept in memory.
     JournalIndex nowhere(base.file(QStringLiteral("no/such/folder/journal.sqlite")));
