@@ -138,9 +138,19 @@ QStringList candidateDecodings(const QByteArray &bytes)
 QByteArray codePageFor(const QStringList &texts)
 {
     const QString all = texts.join(QLatin1Char('\n'));
-    if (hasCyrillic(all))
-        return holds(Cyrillic, all) ? QByteArray(Cyrillic) : QByteArray(Utf8);
-    return holds(Western, all) ? QByteArray(Western) : QByteArray(Utf8);
+    const char *legacy = hasCyrillic(all) ? Cyrillic : Western;
+    if (!holds(legacy, all))
+        return Utf8;
+    // The file may be read under any pack: a legacy page whose bytes the
+    // reader would take for another one ("\xc0\xc0", "\xc3\xa9") gets UTF-8.
+    const QByteArray bytes = encodeWith(legacy, all);
+    if (isAscii(bytes))
+        return legacy;
+    for (const char *language : {"Russian", "English"}) {
+        if (detectCodePage(bytes, QLatin1String(language)) != legacy)
+            return Utf8;
+    }
+    return legacy;
 }
 
 QByteArray encodeWith(const QByteArray &codePage, const QString &text)

@@ -47,11 +47,27 @@ TEST(TextCodec, WritesTheLegacyCodePageThatHoldsTheTextWhateverTheLanguage)
         {{QStringLiteral("Three Cards")}, TextCodec::Western},
         {{QString::fromUtf8("Три карты"), QString::fromUtf8("Café")}, TextCodec::Utf8},
         {{QString::fromUtf8("Ελλάδα")}, TextCodec::Utf8},
+        // Legacy bytes the reader would take for another code page.
+        {{QString::fromUtf8("ÀÉ")}, TextCodec::Utf8},
+        {{QString::fromUtf8("Ã©")}, TextCodec::Utf8},
+        {{QString::fromUtf8("pa€‹")}, TextCodec::Utf8},
+        {{QString::fromUtf8("Таро")}, TextCodec::Cyrillic},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextCodec::codePageFor(c.texts), c.codePage) << c.texts.join(',').toStdString();
     EXPECT_EQ(TextCodec::encode(QString::fromUtf8("Шут")), QByteArray("\xd8\xf3\xf2"));
     EXPECT_EQ(TextCodec::encode(QString::fromUtf8("Été")), QByteArray("\xc9t\xe9"));
+}
+
+// Whatever is written reads back the same under either pack.
+TEST(TextCodec, WhatIsWrittenReadsBackTheSameUnderEitherLanguage)
+{
+    const char *texts[] = {"Три карты", "Café", "ÀÉ", "Ã©", "pa€‹", "Ђ‹", "1 à 2", "XIIМаг", "Ελλάδα"};
+    for (const char *text : texts) {
+        const QString written = QString::fromUtf8(text);
+        for (const char *language : {"English", "Russian"})
+            EXPECT_EQ(TextCodec::decode(TextCodec::encode(written), language), written) << text << " " << language;
+    }
 }
 
 TEST(TextCodec, CandidatesCoverEveryReadingOfAName)
