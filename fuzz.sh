@@ -10,7 +10,7 @@ sorvel_install_deps
 minutes=${1:-10}
 build="$SORVEL_ROOT/build-fuzz"
 CC=clang CXX=clang++ sorvel_build "$build" -DCMAKE_BUILD_TYPE=Debug -DSORVEL_FUZZ=ON
-fuzzers=(spread reading list_lng cards_lng card_text journal_index jpeg settings)
+fuzzers=(spread reading list_lng cards_lng card_text journal_index spread_editor_record jpeg settings)
 seconds=$(( minutes * 60 / ${#fuzzers[@]} ))
 [ "$seconds" -ge 1 ] || seconds=1
 work=$(mktemp -d)
