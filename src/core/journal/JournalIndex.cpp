@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -26,6 +27,13 @@ namespace {
 // Raised whenever the tables or what they hold change: an index of another
 // version is built anew.
 constexpr int SchemaVersion = 2;
+
+constexpr char ReadingsTable[] = "CREATE TABLE readings(id INTEGER PRIMARY KEY, path TEXT NOT NULL, "
+                                 "size INTEGER, modified INTEGER, positions INTEGER, damaged INTEGER, deck INTEGER, "
+                                 "spread TEXT, cards TEXT, comments TEXT)";
+constexpr char ReadingsTextTable[] = "CREATE VIRTUAL TABLE readings_text USING fts5(path, spread, comments, cards, "
+                                     "content = 'readings', content_rowid = 'id', "
+                                     "tokenize = 'unicode61 remove_diacritics 2', detail = column)";
 
 // Russian readers type е for ё: the text index holds ё as е, and so does a query.
 // The tokenizer's removal of diacritics folds Latin accents but not ё.
@@ -184,6 +192,17 @@ bool JournalIndex::isSound(QSqlDatabase db)
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
         return false;
     q.finish();
+    // The tables as this program made them: a schema altered in place (an id
+    // that is no longer the row's number) passes every other check.
+    const std::pair<const char *, const char *> tables[] = {{"readings", ReadingsTable},
+                                                            {"readings_text", ReadingsTextTable}};
+    for (const auto &[name, sql] : tables) {
+        q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        q.addBindValue(QLatin1String(name));
+        if (!q.exec() || !q.next() || q.value(0).toString() != QLatin1String(sql))
+            return false;
+        q.finish();
+    }
     if (!q.exec(QStringLiteral("SELECT id, path, size, modified, positions, damaged, deck, spread, cards, comments "
                                "FROM readings LIMIT 1")))
         return false;
@@ -208,12 +227,7 @@ bool JournalIndex::createSchema()
         && version.value(0).toInt() == SchemaVersion;
     version.finish();
     const bool ok = made
-        || (run(db, QStringLiteral("CREATE TABLE readings(id INTEGER PRIMARY KEY, path TEXT NOT NULL, "
-                                   "size INTEGER, modified INTEGER, positions INTEGER, damaged INTEGER, deck INTEGER, "
-                                   "spread TEXT, cards TEXT, comments TEXT)"))
-            && run(db, QStringLiteral("CREATE VIRTUAL TABLE readings_text USING fts5(path, spread, comments, cards, "
-                                      "content = 'readings', content_rowid = 'id', "
-                                      "tokenize = 'unicode61 remove_diacritics 2', detail = column)"))
+        || (run(db, QLatin1String(ReadingsTable)) && run(db, QLatin1String(ReadingsTextTable))
             && run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)));
     if (ok && run(db, QStringLiteral("COMMIT")))
         return true;

@@ -192,6 +192,10 @@ TEST_F(JournalIndexTest, TheIndexIsOnlyACache)
                                 "comments) SELECT path, size, modified, positions, damaged, deck, spread, cards, "
                                 "comments FROM readings LIMIT 1"},
         {"a column missing", "ALTER TABLE readings DROP COLUMN comments"},
+        // The id then no longer names a row, so a refresh can neither replace nor remove one.
+        {"the id no longer the row's number",
+         "PRAGMA writable_schema = ON;UPDATE sqlite_master SET sql = replace(sql, 'PRIMARY KEY', 'PRIMfRY KEY') "
+         "WHERE name = 'readings'"},
     };
     for (const auto &d : damaged) {
         SCOPED_TRACE(d.what);
@@ -206,8 +210,10 @@ TEST_F(JournalIndexTest, TheIndexIsOnlyACache)
             db.setDatabaseName(database());
             ASSERT_TRUE(db.open());
             QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QString::fromLatin1(d.damage))) << q.lastError().text().toStdString();
-            q.finish();
+            for (const QString &statement : QString::fromLatin1(d.damage).split(QLatin1Char(';'))) {
+                ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString();
+                q.finish();
+            }
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("damage"));
