@@ -3,14 +3,11 @@
 // deleted, dragged and given meanings, and the spread is written in the spread
 // format, as the program's own editor writes it.
 #include "core/files/DataFolders.h"
-#include "core/i18n/InterfaceTexts.h"
 #include "core/spreads/SpreadEditorRecord.h"
 #include "gui/spreads/SpreadEditorDialog.h"
 
 #include <QString>
 #include <QWidget>
-
-#include <cstddef>
 
 namespace {
 

@@ -192,8 +192,8 @@ bool JournalIndex::isSound(QSqlDatabase db)
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
         return false;
     q.finish();
-    // The tables as this program made them: a schema altered in place (an id
-    // that is no longer the row's number) passes every other check.
+    // The tables as this program made them, columns and all: a schema altered in
+    // place (an id that is no longer the row's number) passes every other check.
     const std::pair<const char *, const char *> tables[] = {{"readings", ReadingsTable},
                                                             {"readings_text", ReadingsTextTable}};
     for (const auto &[name, sql] : tables) {
@@ -203,10 +203,6 @@ bool JournalIndex::isSound(QSqlDatabase db)
             return false;
         q.finish();
     }
-    if (!q.exec(QStringLiteral("SELECT id, path, size, modified, positions, damaged, deck, spread, cards, comments "
-                               "FROM readings LIMIT 1")))
-        return false;
-    q.finish();
     if (!q.exec(QStringLiteral("SELECT rowid FROM readings_text WHERE readings_text MATCH 'sorvel' LIMIT 1")))
         return false;
     q.finish();
