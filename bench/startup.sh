@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up to the first painted table, against a bare full-screen Qt window,
-# side by side in one run on one virtual screen. Prints the medians and the ratio.
+# side by side in one run on one virtual screen, first on the bare screen and then
+# under a window manager (openbox), as a desktop starts it. Prints the medians and
+# the ratios.
 #   bench/startup.sh BUILD_DIR [RUNS]
 set -eu
 build=$(cd "${1:-build}" && pwd)
@@ -24,6 +26,7 @@ for i in $(seq 0 78); do echo "$(( (i % 13) * 90 )),$(( (i / 13) * 160 + 10 )),P
 ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
+measure() {
 # One warm-up of each, then alternate so all meet the same machine state.
 ms "$build/bench/minimal_window" >/dev/null
 ms "$build/sorvel" --base "$base" --exit-after-paint >/dev/null
@@ -36,6 +39,18 @@ done
 floor=$(median < "$work/floor")
 table=$(median < "$work/table")
 spread=$(median < "$work/spread")
-echo "bare Qt window: ${floor} ms   Sorvel table: ${table} ms   with a 79-position spread: ${spread} ms   (medians of $runs)"
+echo "$1: bare Qt window: ${floor} ms   Sorvel table: ${table} ms   with a 79-position spread: ${spread} ms   (medians of $runs)"
 awk -v t="$table" -v s="$spread" -v f="$floor" 'BEGIN {
-  printf "start-up ratio: %.2f, with the spread laid out: %.2f (goal: at most 1.30)\n", t / f, s / f }'
+  printf "  start-up ratio: %.2f, with the spread laid out: %.2f (goal: at most 1.30)\n", t / f, s / f }'
+}
+
+measure "bare screen"
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+  measure "under openbox"
+  kill "$wm" 2>/dev/null || true
+else
+  echo "openbox is not installed (apt-get install openbox): no run under a window manager"
+fi

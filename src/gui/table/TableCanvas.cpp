@@ -14,30 +14,48 @@ bool TableCanvas::canvasFits() const
     return m_canvas.deviceIndependentSize().toSize() == size() && m_canvas.devicePixelRatio() == devicePixelRatioF();
 }
 
-void TableCanvas::redraw()
+void TableCanvas::makeCanvas()
 {
     // Drawn in the screen's own pixels: on a high-density screen the table stays sharp.
-    if (!canvasFits()) {
-        const qreal ratio = devicePixelRatioF();
-        m_canvas = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-        m_canvas.setDevicePixelRatio(ratio);
-    }
+    const qreal ratio = devicePixelRatioF();
+    m_canvas = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    m_canvas.setDevicePixelRatio(ratio);
     if (m_canvas.isNull())
         return;
     QPainter p(&m_canvas);
     if (m_paintAll)
         m_paintAll(p);
+}
+
+QImage &TableCanvas::canvas()
+{
+    if (!canvasFits())
+        makeCanvas();
+    return m_canvas;
+}
+
+void TableCanvas::redraw()
+{
+    // Once an animation has drawn on the canvas, every redraw paints it at once, as
+    // the animation that follows expects.
+    if (!m_canvas.isNull())
+        makeCanvas();
     update();
 }
 
 void TableCanvas::paintEvent(QPaintEvent *event)
 {
-    if (!canvasFits())
-        redraw();
     QPainter p(this);
-    const qreal ratio = m_canvas.devicePixelRatio();
-    const QRectF shown = event->rect();
-    p.drawImage(shown, m_canvas, QRectF(shown.topLeft() * ratio, shown.size() * ratio));
+    if (m_canvas.isNull() || !canvasFits()) {
+        m_canvas = QImage();
+        p.setClipRect(event->rect());
+        if (m_paintAll)
+            m_paintAll(p);
+    } else {
+        const qreal ratio = m_canvas.devicePixelRatio();
+        const QRectF shown = event->rect();
+        p.drawImage(shown, m_canvas, QRectF(shown.topLeft() * ratio, shown.size() * ratio));
+    }
     if (!m_painted) {
         m_painted = true;
         emit firstPainted();

@@ -5,19 +5,22 @@
 
 #include <functional>
 
-// The table's surface. Drawing goes into one persistent canvas the size of the
-// window; paint events only copy it to the screen, so animations can leave
-// trails on it.
+// The table's surface. It is painted straight onto the window until an animation
+// asks for the canvas: then drawing goes into one persistent image the size of the
+// window, paint events only copy it to the screen, and animations can leave trails
+// on it. The first table is painted without an image
+// the size of the screen to fill and copy.
 class TableCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit TableCanvas(QWidget *parent = nullptr);
 
-    // Redraws the whole canvas with the given painter function.
+    // Paints the whole table; called for every redraw.
     void setPainter(std::function<void(QPainter &)> paintAll) { m_paintAll = std::move(paintAll); }
+    // Paints the table anew, dropping whatever trails the canvas held.
     void redraw();
     // What the table shows, in device pixels; painted on in the widget's own coordinates.
-    QImage &canvas() { return m_canvas; }
+    QImage &canvas();
 
 signals:
     void pressed(Qt::MouseButton button, int x, int y);
@@ -32,6 +35,7 @@ protected:
 
 private:
     bool canvasFits() const;
+    void makeCanvas();
     QImage m_canvas;
     std::function<void(QPainter &)> m_paintAll;
     bool m_painted = false;

@@ -2,6 +2,7 @@
 
 #include "core/cards/CardPictures.h"
 #include "core/cards/CardText.h"
+#include "core/cards/PpmReader.h"
 #include "core/files/LineEnds.h"
 #include "core/reading/Deck.h"
 #include "core/settings/UsableValues.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -62,7 +64,8 @@ TableWindow::TableWindow(const DataFolders &folders, QSettings *store, QWidget *
     // On a screen of high density the backs drawn at twice the size keep the table sharp.
     const bool dense = devicePixelRatioF() > 1.0;
     auto back = [dense](const char *name) {
-        QImage image(QStringLiteral(":/backs/%1%2.ppm").arg(QLatin1String(name), dense ? "@2x" : ""));
+        QFile file(QStringLiteral(":/backs/%1%2.ppm").arg(QLatin1String(name), dense ? "@2x" : ""));
+        QImage image = file.open(QIODevice::ReadOnly) ? PpmReader::decode(file.readAll()) : QImage();
         image.setDevicePixelRatio(dense ? 2.0 : 1.0);
         return image;
     };
