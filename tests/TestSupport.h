@@ -8,6 +8,8 @@
 
 #include <iosfwd>
 
+#include <sys/resource.h>
+
 // A temporary data folder in which a test lays out just the files it needs.
 class TempBase {
 public:
@@ -32,6 +34,20 @@ QByteArray readTestFile(const QString &path);
 // A saved reading of a 78-card deck in order, with the given cards reversed.
 QByteArray savedReading(const QString &spread, const QVector<int> &positions, const QString &comments,
                         const QVector<int> &reversedCards = {});
+
+// While it lives, files cannot grow past the limit: writes fail with EFBIG, as
+// on a full disk, without root and without killing the test (SIGXFSZ ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    struct rlimit m_old {};
+    void (*m_previous)(int) = nullptr;
+};
 
 // A small valid JPEG of the given size.
 QByteArray makeJpeg(int width, int height);

@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -116,22 +117,22 @@ JournalIndex::JournalIndex(const QString &databaseFile)
     : m_connection(QStringLiteral("sorvel-journal-%1-%2").arg(nextConnection()).arg(quintptr(this), 0, 16))
     , m_file(databaseFile)
 {
-    if (openAt(databaseFile))
+    Opening opening = openAt(databaseFile);
+    if (opening == Opening::Opened)
         return;
     close();
-    if (m_unwritable) {
-        // Left as it is: it may be good, only not ours to write.
-        m_inMemory = true;
-        openAt(QStringLiteral(":memory:"));
-        return;
+    if (opening == Opening::Damaged) {
+        // A file that is no database of ours (or of no version we know) is only a cache: start again.
+        QFile::remove(databaseFile);
+        QFile::remove(databaseFile + QLatin1String("-wal"));
+        QFile::remove(databaseFile + QLatin1String("-shm"));
+        if (openAt(databaseFile) == Opening::Opened)
+            return;
+        close();
+    } else {
+        // Left as it is: it may be good, only not ours to write, or the disk full.
+        m_unwritable = true;
     }
-    // A file that is no database of ours (or of no version we know) is only a cache: start again.
-    QFile::remove(databaseFile);
-    QFile::remove(databaseFile + QLatin1String("-wal"));
-    QFile::remove(databaseFile + QLatin1String("-shm"));
-    if (openAt(databaseFile))
-        return;
-    close();
     m_inMemory = true;
     openAt(QStringLiteral(":memory:"));
 }
@@ -151,7 +152,21 @@ void JournalIndex::close()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool JournalIndex::openAt(const QString &file)
+// Whether a failed statement proves the file damaged or only that it could not be
+// read or written now (a full disk, an I/O error, a lock, no memory).
+JournalIndex::Opening JournalIndex::failure(const QSqlQuery &q)
+{
+    constexpr int SqliteCorrupt = 11;
+    constexpr int SqliteNotADatabase = 26;
+    constexpr int SqliteError = 1;
+    bool known = false;
+    const int code = q.lastError().nativeErrorCode().toInt(&known) & 0xff;
+    return known && code != SqliteCorrupt && code != SqliteNotADatabase && code != SqliteError
+        ? JournalIndex::Opening::Unreachable
+        : JournalIndex::Opening::Damaged;
+}
+
+JournalIndex::Opening JournalIndex::openAt(const QString &file)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(file);
@@ -159,38 +174,39 @@ bool JournalIndex::openAt(const QString &file)
     // wait for it rather than take its database for a damaged one.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
-        return false;
+        return Opening::Unreachable;
     QSqlQuery version(db);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
-        return false;
+        return failure(version);
     const int found = version.value(0).toInt();
     version.finish();
     if (found != 0 && found != SchemaVersion)
-        return false;
+        return Opening::Damaged;
     run(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     run(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
     run(db, QStringLiteral("PRAGMA cache_size = -16000"));
     if (found == 0)
         return createSchema();
-    if (!isSound(db))
-        return false;
+    if (const Opening sound = checkSoundness(db); sound != Opening::Opened)
+        return sound;
     // A sound index that cannot be written (another user's file, a read-only
     // disk) would never list a new reading: this run keeps its index in memory.
-    if (!run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))) {
-        m_unwritable = true;
-        return false;
-    }
-    return true;
+    QSqlQuery stamp(db);
+    if (!stamp.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
+        return Opening::Unreachable;
+    return Opening::Opened;
 }
 
-bool JournalIndex::isSound(QSqlDatabase db)
+JournalIndex::Opening JournalIndex::checkSoundness(QSqlDatabase db)
 {
     // The version alone proves little: the pages must read, the tables and their
     // columns be there, and each file be listed once.
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
-        return false;
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+        return failure(q);
+    if (q.value(0).toString() != QLatin1String("ok"))
+        return Opening::Damaged;
     q.finish();
     // The tables as this program made them, columns and all: a schema altered in
     // place (an id that is no longer the row's number) passes every other check.
@@ -199,25 +215,27 @@ bool JournalIndex::isSound(QSqlDatabase db)
     for (const auto &[name, sql] : tables) {
         q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
         q.addBindValue(QLatin1String(name));
-        if (!q.exec() || !q.next() || q.value(0).toString() != QLatin1String(sql))
-            return false;
+        if (!q.exec())
+            return failure(q);
+        if (!q.next() || q.value(0).toString() != QLatin1String(sql))
+            return Opening::Damaged;
         q.finish();
     }
     if (!q.exec(QStringLiteral("SELECT rowid FROM readings_text WHERE readings_text MATCH 'sorvel' LIMIT 1")))
-        return false;
+        return failure(q);
     q.finish();
     if (!q.exec(QStringLiteral("SELECT count(*) FROM (SELECT path FROM readings GROUP BY path HAVING count(*) > 1)"))
-        || !q.next() || q.value(0).toInt() != 0)
-        return false;
-    return true;
+        || !q.next())
+        return failure(q);
+    return q.value(0).toInt() == 0 ? Opening::Opened : Opening::Damaged;
 }
 
-bool JournalIndex::createSchema()
+JournalIndex::Opening JournalIndex::createSchema()
 {
     QSqlDatabase db = database(m_connection);
     // Two programs may find the file new at once: the second to get the lock finds the tables made.
     if (!run(db, QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
+        return Opening::Unreachable;
     QSqlQuery version(db);
     const bool made = version.exec(QStringLiteral("PRAGMA user_version")) && version.next()
         && version.value(0).toInt() == SchemaVersion;
@@ -226,9 +244,9 @@ bool JournalIndex::createSchema()
         || (run(db, QLatin1String(ReadingsTable)) && run(db, QLatin1String(ReadingsTextTable))
             && run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)));
     if (ok && run(db, QStringLiteral("COMMIT")))
-        return true;
+        return Opening::Opened;
     run(db, QStringLiteral("ROLLBACK"));
-    return false;
+    return Opening::Unreachable;
 }
 
 QVector<JournalRecord> JournalIndex::records() const

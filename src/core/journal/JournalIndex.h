@@ -24,6 +24,7 @@ struct JournalRefreshHooks {
 // the truth. One object serves one thread (it owns its own connection).
 class DataFolders;
 class QSqlDatabase;
+class QSqlQuery;
 
 class JournalIndex {
 public:
@@ -34,7 +35,8 @@ public:
     JournalIndex &operator=(const JournalIndex &) = delete;
 
     bool inMemory() const { return m_inMemory; }
-    // The index file is sound but cannot be written: it is left as it is.
+    // The index file is sound but cannot be written, or could not be read through
+    // (a full disk, a read error): it is left as it is.
     bool unwritable() const { return m_unwritable; }
 
     // Every reading indexed, newest first.
@@ -62,9 +64,13 @@ public:
     int readingsOfSpread(const QString &spreadName) const;
 
 private:
-    bool openAt(const QString &file);
-    bool createSchema();
-    static bool isSound(QSqlDatabase db);
+    // What opening a file found: only an answer that proves the file damaged lets
+    // it be deleted; a check the disk could not finish is no such answer.
+    enum class Opening { Opened, Damaged, Unreachable };
+    Opening openAt(const QString &file);
+    Opening createSchema();
+    static Opening checkSoundness(QSqlDatabase db);
+    static Opening failure(const QSqlQuery &failed);
     void close();
 
     QString m_connection;

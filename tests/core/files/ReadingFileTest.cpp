@@ -618,29 +618,6 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 };
 
-// While it lives, files cannot grow past the limit: writes fail with EFBIG, as
-// on a full disk, without root and without killing the test (SIGXFSZ ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_previous = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = m_old;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_previous);
-    }
-
-private:
-    struct rlimit m_old {};
-    void (*m_previous)(int) = nullptr;
-};
-
 TEST(SavingFails, FailuresAreReportedAndTheEarlierFileStaysWhole)
 {
     FailingDevice device;

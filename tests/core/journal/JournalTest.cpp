@@ -268,6 +268,29 @@ TEST_F(JournalIndexTest, TheIndexIsOnlyACache)
             QFile::remove(base.file(QStringLiteral("Saved/new.reading")));
         }
     }
+    // A full disk proves nothing against a good index: it is kept, and this run
+    // lists the readings from memory.
+    {
+        QFile::remove(database() + QStringLiteral("-wal"));
+        {
+            JournalIndex index(database());
+            ASSERT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
+        }
+        QFile::remove(database() + QStringLiteral("-shm"));
+        const QByteArray before = readTestFile(database());
+        {
+            const FileSizeLimit full(1);
+            JournalIndex index(database());
+            EXPECT_TRUE(index.inMemory());
+            EXPECT_TRUE(index.unwritable());
+            ASSERT_TRUE(index.refresh(saved(), QStringLiteral("English"), Spreads));
+            EXPECT_EQ(index.records().size(), 3);
+        }
+        EXPECT_EQ(readTestFile(database()), before);
+        JournalIndex index(database());
+        EXPECT_FALSE(index.inMemory());
+        EXPECT_EQ(index.records().size(), 3);
+    }
     // A database that cannot be made still gives a journal, kept in memory.
     JournalIndex nowhere(base.file(QStringLiteral("no/such/folder/journal.sqlite")));
     EXPECT_TRUE(nowhere.inMemory());
