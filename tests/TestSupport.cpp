@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <csignal>
+#include <unistd.h>
 
 #include "core/files/ReadingFile.h"
 
@@ -143,4 +144,21 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_old);
     std::signal(SIGXFSZ, m_previous);
+}
+
+QString unreadableFile(const TempBase &base)
+{
+    if (geteuid() != 0) {
+        base.write(QStringLiteral("unreadable.reading"), "secret");
+        const QString path = base.file(QStringLiteral("unreadable.reading"));
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        return path;
+    }
+    const QStringList attributes = QDir(QStringLiteral("/sys/bus")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &bus : attributes) {
+        const QString probe = QStringLiteral("/sys/bus/%1/drivers_probe").arg(bus);
+        if (QFileInfo::exists(probe))
+            return probe;
+    }
+    return {};
 }

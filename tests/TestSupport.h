@@ -49,6 +49,11 @@ private:
     void (*m_previous)(int) = nullptr;
 };
 
+// A file this user may not read: made with no permissions for an ordinary user;
+// for root, who may read any such file, a write-only kernel attribute. Empty when
+// there is none.
+QString unreadableFile(const TempBase &base);
+
 // A small valid JPEG of the given size.
 QByteArray makeJpeg(int width, int height);
 

@@ -1,4 +1,5 @@
 #include "core/files/DataFolders.h"
+#include "core/files/FileIO.h"
 #include "core/output/CommandLineExport.h"
 #include "core/settings/SettingsStore.h"
 #include "gui/table/TableWindow.h"
@@ -75,6 +76,17 @@ DataFolders programFolders(const QString &baseOption)
 
 // sorvel --export FORMAT FILE.reading [--out PATH] [--base DIR]: no window and
 // no display needed, so it runs in a script or over SSH.
+// The file named on the command line as the file system spells it: Qt decodes
+// the arguments as UTF-8, and a name with other bytes would not be found.
+QString rawArgumentPath(int argc, char *argv[], const QString &decoded)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == decoded)
+            return FileIO::pathFromCommandLine(QByteArray(argv[i]));
+    }
+    return decoded;
+}
+
 int exportFromCommandLine(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -103,7 +115,7 @@ int exportFromCommandLine(int argc, char *argv[])
     if (!store.refusedFile().isEmpty())
         std::fprintf(stderr, "sorvel: %s is no settings file: the defaults are used and it is left as it is\n",
                      qPrintable(store.refusedFile()));
-    return exportReading(folders, store.settings(), *chosen, parser.positionalArguments().first(),
+    return exportReading(folders, store.settings(), *chosen, rawArgumentPath(argc, argv, parser.positionalArguments().first()),
                          parser.value(outOption));
 }
 
@@ -173,7 +185,7 @@ int main(int argc, char *argv[])
     }
     // A reading file named on the command line (a double-click in a file manager) opens at once.
     if (!parser.positionalArguments().isEmpty()) {
-        const QString file = parser.positionalArguments().first();
+        const QString file = rawArgumentPath(argc, argv, parser.positionalArguments().first());
         QTimer::singleShot(0, &window, [&window, file] { window.openReadingFile(file); });
     }
     return app.exec();

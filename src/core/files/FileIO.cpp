@@ -1,5 +1,11 @@
 #include "core/files/FileIO.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -37,6 +43,53 @@ std::optional<QByteArray> readOpenFile(QFile &file, qint64 maxSize)
     if (file.error() != QFileDevice::NoError || bytes.size() > maxSize)
         return std::nullopt;
     return bytes;
+}
+
+NamedFile readNamedFile(const QString &path, qint64 maxSize)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Not blocking: a FIFO would wait for a writer before its type could be seen.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {{}, ReadProblem::Missing};
+        return {{}, error == EACCES || error == EPERM ? ReadProblem::PermissionDenied : ReadProblem::Unreadable};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize) {
+        ::close(fd);
+        return {{}, ReadProblem::Unreadable};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {{}, ReadProblem::Unreadable};
+    }
+    auto bytes = readOpenFile(file, maxSize);
+    if (!bytes)
+        return {{}, ReadProblem::Unreadable};
+    return {std::move(*bytes), ReadProblem::None};
+}
+
+QString pathFromCommandLine(const QByteArray &raw)
+{
+    const QString decoded = QString::fromUtf8(raw);
+    if (decoded.toUtf8() == raw)
+        return decoded;
+    const int fd = ::open(raw.constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return decoded;
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+QString shownPath(const QString &path)
+{
+    if (!path.startsWith(QLatin1String("/proc/self/fd/")))
+        return path;
+    char target[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return length > 0 ? QString::fromUtf8(target, length) : path;
 }
 
 bool writeAll(QIODevice &device, const QByteArray &bytes)

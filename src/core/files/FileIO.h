@@ -26,6 +26,24 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize);
 // A file opened for reading, from its start, when it holds at most maxSize bytes; nothing otherwise.
 std::optional<QByteArray> readOpenFile(QFile &file, qint64 maxSize);
 
+// Why a file the user named could not be read.
+enum class ReadProblem { None, Missing, PermissionDenied, Unreadable };
+struct NamedFile {
+    QByteArray bytes;
+    ReadProblem problem = ReadProblem::None;
+};
+// A file the user named (a reading to open or export): read whole when it is a
+// regular file of at most maxSize bytes, else the reason it was not.
+NamedFile readNamedFile(const QString &path, qint64 maxSize);
+
+// A path given on the command line, as raw bytes. A name whose bytes are not
+// UTF-8 has no QString of its own: the file is opened and reached through its
+// descriptor, which stays open for the run.
+QString pathFromCommandLine(const QByteArray &raw);
+// The path as the user knows it, for messages: a file reached through its
+// descriptor is shown by its own name, the bytes that are not UTF-8 as U+FFFD.
+QString shownPath(const QString &path);
+
 // Writes through a temporary file that replaces the target only when every byte
 // reached the disk: on any failure (a full disk among them) the old file stays
 // as it was and no new file is left.

@@ -169,6 +169,9 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::UprightCards, QStringLiteral("Upright")},
         {Text::ReversedCardsBar, QStringLiteral("Reversed")},
         {Text::JournalIndexInMemory, QStringLiteral("the index cannot be written, so the readings are read anew each time")},
+        {Text::NoPermissionToRead, QStringLiteral("You have no permission to read this file.")},
+        {Text::ExplanationDraftKept, QStringLiteral("When Sorvel was last closed, this explanation was being edited and "
+                                                    "not saved. The unsaved text was kept. Continue with it?")},
         {Text::SettingsFileRefused, QStringLiteral("This is no settings file of Sorvel's. Sorvel starts with its defaults "
                                                    "and leaves the file as it is.")},
     };

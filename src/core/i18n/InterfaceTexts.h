@@ -178,8 +178,10 @@ enum class Text : int {
     ReversedCardsBar = 199,
     SettingsFileRefused = 200,
     JournalIndexInMemory = 201,
+    NoPermissionToRead = 202,
+    ExplanationDraftKept = 203,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 202,
+    TextCount = 204,
 };
 
 // The first text that older packs do not have.

@@ -46,11 +46,19 @@ int exportReading(const DataFolders &folders, const QSettings &store, PrintForma
         return fail(QStringLiteral("no language pack in %1").arg(session.folders.installed().isEmpty() ? session.folders.langs() : session.folders.installed() + QStringLiteral("/Langs")));
     reloadCardTitles(session);
     const QFileInfo info(readingPath);
-    if (!info.exists())
-        return fail(QStringLiteral("No such file! (%1)").arg(readingPath));
-    const auto bytes = FileIO::readRegularFile(readingPath, ReadingFile::MaxFileSize);
-    if (!bytes)
-        return fail(QStringLiteral("Could not read from file. (%1)").arg(readingPath));
+    const QString shown = FileIO::shownPath(readingPath);
+    const FileIO::NamedFile file = FileIO::readNamedFile(readingPath, ReadingFile::MaxFileSize);
+    switch (file.problem) {
+    case FileIO::ReadProblem::None:
+        break;
+    case FileIO::ReadProblem::Missing:
+        return fail(QStringLiteral("%1 (%2)").arg(session.texts.at(Text::NoSuchFile), shown));
+    case FileIO::ReadProblem::PermissionDenied:
+        return fail(QStringLiteral("%1 (%2)").arg(session.texts.at(Text::NoPermissionToRead), shown));
+    case FileIO::ReadProblem::Unreadable:
+        return fail(QStringLiteral("%1 (%2)").arg(session.texts.at(Text::CouldNotRead), shown));
+    }
+    const QByteArray &bytes = file.bytes;
 
     SavedReadingContext context;
     context.language = session.settings.language;
@@ -59,7 +67,7 @@ int exportReading(const DataFolders &folders, const QSettings &store, PrintForma
     context.spreadAt = [&spreads](int index) { return spreads.spread(index); };
     context.deckHasExtraCard = session.hasExtraCard;
     context.deckSize = session.deckSize();
-    const SavedReading saved = decodeSavedReading(*bytes, context);
+    const SavedReading saved = decodeSavedReading(bytes, context);
     const auto withFile = [](const QString &text, const QString &file) {
         return text + QStringLiteral(" (") + file + QLatin1Char(')');
     };
@@ -67,11 +75,11 @@ int exportReading(const DataFolders &folders, const QSettings &store, PrintForma
     case SavedReading::Problem::None:
         break;
     case SavedReading::Problem::Unreadable:
-        return fail(withFile(session.texts.at(Text::CouldNotRead), readingPath));
+        return fail(withFile(session.texts.at(Text::CouldNotRead), shown));
     case SavedReading::Problem::SpreadNotInstalled:
         return fail(withFile(session.texts.at(Text::SpreadNotInstalled) + QStringLiteral(" '") + saved.spreadName
                                  + QStringLiteral("'."),
-                             readingPath));
+                             shown));
     case SavedReading::Problem::NeedsExtraCard:
         return fail(QStringLiteral("This reading was made with a deck of 79 cards; the current deck has 78."));
     case SavedReading::Problem::SpreadUnreadable:
@@ -87,9 +95,13 @@ int exportReading(const DataFolders &folders, const QSettings &store, PrintForma
     const QString date = session.shortDate(QDate::currentDate());
     const ReadingReport report = buildReport(session, reading, date, TableWidth);
     // A card whose picture the deck lacks is written without one, as the window writes it.
-    const QString out = outPath.isEmpty()
-                            ? info.path() + QLatin1Char('/') + info.completeBaseName() + PrintFormats::extension(format)
-                            : outPath;
+    // A reading whose name is not UTF-8 (reached through its descriptor) gets a
+    // document beside it named with '_' where its name has such bytes.
+    const QFileInfo named(shown);
+    const QString out = !outPath.isEmpty() ? outPath
+                                           : named.path() + QLatin1Char('/')
+            + named.completeBaseName().replace(QChar::ReplacementCharacter, QLatin1Char('_'))
+            + PrintFormats::extension(format);
     const QFileInfo target(out);
     if (!target.absoluteDir().exists())
         return fail(QStringLiteral("the folder %1 does not exist").arg(target.absolutePath()));

@@ -60,27 +60,23 @@ void ReadingFileCommands::openReadingFile(const QString &path)
 {
     const InterfaceTexts &texts = m_table.session().texts;
     QWidget *parent = m_table.dialogParent();
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        UserMessages::showError(parent, texts.at(Text::NoSuchFile), path);
-        return;
-    }
+    const QString shown = FileIO::shownPath(path);
     // Only a regular file of a sane size is read: a FIFO would block, a huge file swamp.
-    if (!info.isFile() || info.size() > ReadingFile::MaxFileSize) {
-        UserMessages::showError(parent, texts.at(Text::CouldNotRead), path);
+    const FileIO::NamedFile file = FileIO::readNamedFile(path, ReadingFile::MaxFileSize);
+    switch (file.problem) {
+    case FileIO::ReadProblem::None:
+        m_table.engine().openReading(file.bytes, shown);
+        return;
+    case FileIO::ReadProblem::Missing:
+        UserMessages::showError(parent, texts.at(Text::NoSuchFile), shown);
+        return;
+    case FileIO::ReadProblem::PermissionDenied:
+        UserMessages::showError(parent, texts.at(Text::NoPermissionToRead), shown);
+        return;
+    case FileIO::ReadProblem::Unreadable:
+        UserMessages::showError(parent, texts.at(Text::CouldNotRead), shown);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        UserMessages::showError(parent, texts.at(Text::NoSuchFile), path);
-        return;
-    }
-    const auto bytes = FileIO::readOpenFile(file, ReadingFile::MaxFileSize);
-    if (!bytes) {
-        UserMessages::showError(parent, texts.at(Text::CouldNotRead), path);
-        return;
-    }
-    m_table.engine().openReading(*bytes, path);
 }
 
 bool ReadingFileCommands::mayClearReading()

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(PrintSettingsDialog, EnablingRulesAndWhatOkHandsBack)
@@ -227,6 +230,31 @@ TEST(CommandLineExport, RefusalsSayWhyAndAMissingPictureIsLeftOut)
         EXPECT_NE(p.exitCode(), 0);
         EXPECT_TRUE(p.readAllStandardError().contains("does not exist"));
         EXPECT_FALSE(QFileInfo::exists(base.file("no")));
+    }
+    // A reading not ours to read says so, as the window does.
+    if (const QString denied = unreadableFile(base); !denied.isEmpty()) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationDirPath() + "/sorvel",
+                {"--base", base.path(), "--export", "html", denied, "--out", base.file("x.htm")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_NE(p.exitCode(), 0);
+        EXPECT_TRUE(p.readAllStandardError().contains("You have no permission to read this file."));
+    }
+    // A reading whose name is not UTF-8 is found, and its document lies beside it.
+    {
+        const QByteArray raw = QFile::encodeName(base.path()) + "/Gadanie \xff.reading";
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, reading.constData(), size_t(reading.size())), reading.size());
+        ::close(fd);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start("/bin/sh", {"-c", "exec \"$0\" --base \"$1\" --export html \"$(printf '%s/Gadanie \\377.reading' \"$1\")\"",
+                            QCoreApplication::applicationDirPath() + "/sorvel", base.path()});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(base.file("Gadanie _.htm"))) << p.readAllStandardOutput().toStdString();
     }
     // The page shows card 0, the only one with a picture, and links nothing for the others.
     const QByteArray page = readTestFile(base.file("out.htm"));

@@ -277,6 +277,12 @@ TEST(ReadingFilesWindow, SaveWithCommentsThenOpenAgain)
     // A file that is not there.
     other.window->openReadingFile(t.base.file("Saved/none.reading"));
     EXPECT_EQ(said, "No such file!");
+    // A file not ours to read says so, not that it is missing.
+    const QString denied = unreadableFile(t.base);
+    if (!denied.isEmpty()) {
+        other.window->openReadingFile(denied);
+        EXPECT_EQ(said, "You have no permission to read this file.");
+    }
     UserMessages::setShowHook({});
     UserMessages::setFileHook({});
 }
