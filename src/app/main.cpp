@@ -41,13 +41,7 @@ void closeOnTerminate(TableWindow *window)
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
         char c;
         [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
-        // Open dialogs give way first, so their loops unwind before the table closes.
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows) {
-            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
-                dialog->reject();
-        }
-        QTimer::singleShot(0, window, &TableWindow::closeWithoutQuestions);
+        window->endNow();
     });
     struct sigaction sa {};
     sa.sa_handler = onTerminate;

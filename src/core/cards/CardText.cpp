@@ -6,6 +6,7 @@
 #include "core/files/TextCodec.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString textForEditing(const QString &fileText)
@@ -32,4 +33,36 @@ bool saveCardText(const DataFolders &folders, const QString &deckName, const QSt
               && FileIO::writeWholeFile(folders.writableDeckText(deckName, card, reversed), bytes);
     }
     return ok;
+}
+
+namespace {
+
+QString draftFile(const DataFolders &folders, const ExplanationKey &key)
+{
+    return folders.base() + QStringLiteral("/Drafts/%1/%2/%3%4.txt")
+        .arg(key.deckName, key.language)
+        .arg(key.card)
+        .arg(key.reversed ? QStringLiteral("r") : QString());
+}
+
+} // namespace
+
+bool keepExplanationDraft(const DataFolders &folders, const ExplanationKey &key, const QString &text)
+{
+    const QString path = draftFile(folders, key);
+    return QDir().mkpath(QFileInfo(path).path()) && FileIO::writeWholeFile(path, text.toUtf8());
+}
+
+std::optional<QString> explanationDraft(const DataFolders &folders, const ExplanationKey &key)
+{
+    bool exists = false;
+    const QByteArray bytes = FileIO::readWholeFile(draftFile(folders, key), FileIO::MaxTextFileSize, &exists);
+    if (!exists)
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+void dropExplanationDraft(const DataFolders &folders, const ExplanationKey &key)
+{
+    QFile::remove(draftFile(folders, key));
 }

@@ -16,11 +16,13 @@
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request, QWidget *parent)
     : QDialog(parent)
     , m_session(session)
     , m_request(request)
+    , m_key {session.settings.deckName, session.settings.language, request.card, request.reversed}
 {
     const Settings &st = session.settings;
     const InterfaceTexts &t = session.texts;
@@ -105,11 +107,39 @@ bool CardViewDialog::save()
 
 void CardViewDialog::done(int result)
 {
-    // A text that could not be saved stays in the window, as typed.
-    if (m_modified
-        && UserMessages::ask(this, m_session.texts.at(Text::SaveEditedTextQuestion),
-                             m_session.texts.at(Text::SaveEditedTextCaption))
-        && !save())
-        return;
+    if (m_modified && !UserMessages::terminating()) {
+        const bool wantsSaving = UserMessages::ask(this, m_session.texts.at(Text::SaveEditedTextQuestion),
+                                                   m_session.texts.at(Text::SaveEditedTextCaption));
+        // A text that could not be saved stays in the window, as typed.
+        if (!UserMessages::terminating() && wantsSaving && !save())
+            return;
+    }
+    // The program must end now (a logout): no question waits, the text is kept.
+    if (m_modified && UserMessages::terminating())
+        keepExplanationDraft(m_session.folders, m_key, m_explanationEdit->toPlainText());
     QDialog::done(result);
+}
+
+void CardViewDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_draftOffered) {
+        m_draftOffered = true;
+        QTimer::singleShot(0, this, &CardViewDialog::offerDraft);
+    }
+}
+
+void CardViewDialog::offerDraft()
+{
+    const std::optional<QString> draft = explanationDraft(m_session.folders, m_key);
+    if (!draft)
+        return;
+    const bool wanted = UserMessages::ask(this, m_session.texts.at(Text::ExplanationDraftKept),
+                                          m_session.texts.at(Text::SaveEditedTextCaption));
+    if (UserMessages::terminating())
+        return;
+    // Taken or declined, the draft has been offered; in the window it counts as an edit.
+    if (wanted)
+        m_explanationEdit->setPlainText(*draft);
+    dropExplanationDraft(m_session.folders, m_key);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cards/CardText.h"
 #include "core/reading/ReadingScreen.h"
 
 #include <QDialog>
@@ -30,9 +31,17 @@ public:
     QPushButton *closeButton() const { return m_closeButton; }
     QPushButton *saveButton() const { return m_saveButton; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // A text kept when the program last had to end while it was being edited.
+    void offerDraft();
+
     Session &m_session;
     CardViewRequest m_request;
+    ExplanationKey m_key;
+    bool m_draftOffered = false;
     QString m_loaded;
     bool m_modified = false;
 

@@ -82,8 +82,24 @@ QString saveReadingFileName(QWidget *parent, const QString &folder, const QStrin
     return fileDialog(parent, QFileDialog::AcceptSave, folder, filter, proposedName, QStringLiteral("reading"));
 }
 
+namespace {
+bool endingNow = false;
+}
+
+void setTerminating(bool ending)
+{
+    endingNow = ending;
+}
+
+bool terminating()
+{
+    return endingNow;
+}
+
 void show(QWidget *parent, const QString &text, const QString &caption)
 {
+    if (endingNow)
+        return;
     if (showHook) {
         showHook(text);
         return;
@@ -93,6 +109,8 @@ void show(QWidget *parent, const QString &text, const QString &caption)
 
 void showError(QWidget *parent, const QString &text, const QString &file)
 {
+    if (endingNow)
+        return;
     if (errorHook)
         errorHook(text, file);
     if (showHook) {
@@ -109,6 +127,8 @@ void showError(QWidget *parent, const QString &text, const QString &file)
 
 SaveFirst askSaveFirst(QWidget *parent, const QString &question, const QString &dontAskText, bool *dontAskAgain)
 {
+    if (endingNow)
+        return SaveFirst::Cancel;
     if (saveFirstHook)
         return saveFirstHook(question);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Sorvel"), question,
@@ -136,6 +156,8 @@ std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial)
 
 bool ask(QWidget *parent, const QString &text, const QString &caption)
 {
+    if (endingNow)
+        return false;
     if (askHook)
         return askHook(text);
     return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
@@ -143,6 +165,8 @@ bool ask(QWidget *parent, const QString &text, const QString &caption)
 
 int choose(QWidget *parent, const QString &text, const QStringList &answers)
 {
+    if (endingNow)
+        return -1;
     if (chooseHook)
         return chooseHook(text);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Sorvel"), text, QMessageBox::NoButton, parent);
@@ -160,6 +184,8 @@ int choose(QWidget *parent, const QString &text, const QStringList &answers)
 
 std::optional<QString> askText(QWidget *parent, const QString &label, const QString &proposed)
 {
+    if (endingNow)
+        return std::nullopt;
     if (textHook)
         return textHook(label, proposed);
     bool ok = false;

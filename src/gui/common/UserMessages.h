@@ -16,6 +16,11 @@ class QWidget;
 namespace UserMessages {
 
 void show(QWidget *parent, const QString &text, const QString &caption = QStringLiteral("Sorvel"));
+
+// Once the program must end at once (a logout), nothing waits on the user: every
+// message is skipped and every question answered no.
+void setTerminating(bool ending = true);
+bool terminating();
 // A failure, with the warning icon; file, when given, is named under the text.
 void showError(QWidget *parent, const QString &text, const QString &file = {});
 

@@ -23,7 +23,9 @@
 #include "gui/table/TableCanvas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -714,6 +716,18 @@ void TableWindow::optionsChanged()
 {
     m_viewOptions->syncChecks();
     updateStatusLabel();
+}
+
+void TableWindow::endNow()
+{
+    UserMessages::setTerminating();
+    // Open dialogs give way first, so their loops unwind before the table closes.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    QTimer::singleShot(0, this, &TableWindow::closeWithoutQuestions);
 }
 
 void TableWindow::closeWithoutQuestions()

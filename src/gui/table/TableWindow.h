@@ -66,6 +66,9 @@ public:
     void openReadingFile(const QString &path);
     // A request to end (a terminate signal): no question holds the window open.
     void closeWithoutQuestions();
+    // A logout: nothing waits on the user any more; open dialogs give way (a card
+    // view keeps its edited text as a draft) and the table closes.
+    void endNow();
     // Loads the pack of the current language and captions the table with it.
     void loadLanguage();
     // How long the animations wait; tests make them instant.

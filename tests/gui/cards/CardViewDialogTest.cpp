@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -84,6 +86,60 @@ TEST(CardViewWindow, AnEditThatCannotBeSavedStaysInTheWindow)
     EXPECT_EQ(said.size(), 1);
     EXPECT_TRUE(view.isVisible());
     EXPECT_EQ(view.explanationEdit()->toPlainText(), "Words I must not lose.");
+}
+
+// A logout while an explanation is edited: nothing waits on a question, the text
+// is kept as a draft, and the card view offers it the next time that card opens.
+TEST(CardViewWindow, ALogoutKeepsTheEditedTextAsADraft)
+{
+    Table t;
+    t.base.write("Pics/Velmora/7.jpg", makeJpeg(300, 500));
+    t.open();
+    Session &s = t.window->session();
+    QStringList asked;
+    UserMessages::setAskHook([&asked](const QString &text) {
+        asked << text;
+        return true;
+    });
+    {
+        CardViewDialog view(s, {7, true, "The way ahead"});
+        view.show();
+        view.explanationEdit()->setPlainText("Words typed before the logout.\nSecond line.");
+        t.window->endNow();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(asked.isEmpty());
+        EXPECT_FALSE(view.isVisible());
+    }
+    UserMessages::setTerminating(false);
+    const QStringList drafts = QDir(t.base.file("Drafts/Velmora/English")).entryList(QDir::Files);
+    EXPECT_EQ(drafts, QStringList {"7r.txt"});
+
+    // The upright card has no draft; the reversed one offers it, once.
+    const struct {
+        bool reversed;
+        bool offered;
+    } opened[] = {{false, false}, {true, true}, {true, false}};
+    for (const auto &o : opened) {
+        asked.clear();
+        CardViewDialog view(s, {7, o.reversed, "The way ahead"});
+        view.show();
+        QCoreApplication::processEvents();
+        if (o.offered) {
+            EXPECT_EQ(asked, QStringList {s.texts.at(Text::ExplanationDraftKept)});
+            EXPECT_EQ(view.explanationEdit()->toPlainText(), "Words typed before the logout.\nSecond line.");
+            EXPECT_TRUE(view.saveButton()->isEnabled());
+        } else {
+            EXPECT_TRUE(asked.isEmpty());
+        }
+        EXPECT_EQ(QFileInfo::exists(t.base.file("Drafts/Velmora/English/7r.txt")), !o.reversed);
+        UserMessages::setAskHook([](const QString &) { return false; });
+        view.reject();
+        UserMessages::setAskHook([&asked](const QString &text) {
+            asked << text;
+            return true;
+        });
+    }
+    UserMessages::setAskHook({});
 }
 
 TEST(CardViewWindow, UnusableStoredSizesStillGiveAUsableWindow)
