@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <ctime>
+
 class Area : public QWidget {
 protected:
     void paintEvent(QPaintEvent *) override
@@ -19,6 +22,10 @@ protected:
         p.fillRect(rect(), QColor(17, 85, 17));
         if (!m_done && !qApp->arguments().contains(QStringLiteral("--stay"))) {
             m_done = true;
+            timespec now {};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("painted at %lld us\n", now.tv_sec * 1000000LL + now.tv_nsec / 1000);
+            std::fflush(stdout);
             QTimer::singleShot(0, window(), &QWidget::close);
         }
     }

@@ -8,6 +8,7 @@
 #include "core/output/CommandLineExport.h"
 #include "core/output/ReadingReport.h"
 #include "core/spreads/SpreadFile.h"
+#include "core/common/LateFeatures.h"
 #include "core/output/ReportFiles.h"
 #include "core/reading/Reading.h"
 #include "core/session/Session.h"
@@ -29,6 +30,7 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    installLateCoreFeatures();
     if (argc != 2) {
         std::fprintf(stderr, "usage: output_bench BASEDIR\n");
         return 2;

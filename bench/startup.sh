@@ -23,7 +23,16 @@ for i in $(seq 0 78); do echo "$(( (i % 13) * 90 )),$(( (i / 13) * 160 + 10 )),P
   > "$work/src/English/Seventy-nine.txt"
 "$build/tools/sorvel-datagen" spreads "$base/Spreads" "$work/src" >/dev/null 2>&1
 
-ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 )); }
+# Milliseconds from the launch to the first paint of the window, as each program
+# reports it ("painted at N us"); the time to close again is not the user's wait.
+ms() {
+  local s out p
+  s=$(date +%s%N)
+  out=$("$@" 2>/dev/null)
+  p=$(sed -n 's/^painted at \([0-9]*\) us$/\1/p' <<<"$out")
+  [ -n "$p" ] || { echo "no paint reported by $1" >&2; exit 1; }
+  awk -v p="$p" -v s="$s" 'BEGIN { printf "%.1f\n", (p * 1000 - s) / 1e6 }'
+}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 measure() {
@@ -39,9 +48,9 @@ done
 floor=$(median < "$work/floor")
 table=$(median < "$work/table")
 spread=$(median < "$work/spread")
-echo "$1: bare Qt window: ${floor} ms   Sorvel table: ${table} ms   with a 79-position spread: ${spread} ms   (medians of $runs)"
+echo "$1, launch to first paint: bare Qt window: ${floor} ms   Sorvel table: ${table} ms   with a 79-position spread: ${spread} ms   (medians of $runs)"
 awk -v t="$table" -v s="$spread" -v f="$floor" 'BEGIN {
-  printf "  start-up ratio: %.2f, with the spread laid out: %.2f (goal: at most 1.30)\n", t / f, s / f }'
+  printf "  start-up ratio: %.2f (goal: at most 1.15), with the spread laid out: %.2f (goal: at most 1.30)\n", t / f, s / f }'
 }
 
 measure "bare screen"

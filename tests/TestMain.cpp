@@ -8,6 +8,11 @@ using App = QApplication;
 using App = QGuiApplication;
 #endif
 
+#include "core/common/LateFeatures.h"
+#ifdef SORVEL_GUI_TESTS
+#include "gui/common/LateWindows.h"
+#endif
+
 #include <QStandardPaths>
 
 int main(int argc, char **argv)
@@ -16,6 +21,12 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
+    // The journal, printing and the .odt writer are linked in, not loaded.
+#ifdef SORVEL_GUI_TESTS
+    installLateGuiFeatures();
+#else
+    installLateCoreFeatures();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

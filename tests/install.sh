@@ -12,7 +12,7 @@ check() { if ! "$@"; then echo "FAIL: $*"; fail=1; fi; }
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
-for f in bin/sorvel lib/sorvel/libRegister.so share/sorvel/Langs/Russian/List.lng \
+for f in bin/sorvel lib/sorvel/libRegister.so lib/sorvel/libsorvel-late.so share/sorvel/Langs/Russian/List.lng \
          share/sorvel/Spreads/"Celtic Cross.spread" share/sorvel/Pics/Velmora/0.jpg \
          share/applications/io.github.sorvel.Sorvel.desktop share/metainfo/io.github.sorvel.Sorvel.metainfo.xml \
          share/mime/packages/sorvel-reading.xml share/icons/hicolor/scalable/apps/io.github.sorvel.Sorvel.svg \
@@ -31,6 +31,9 @@ check test -d "$XDG_DATA_HOME/Sorvel/Temp"
 cp "$source/fuzz/corpus/reading/updated" "$work/three.reading"
 check timeout 60 "$prefix/bin/sorvel" --export html "$work/three.reading" --out "$work/three.html"
 check grep -qi "<html" "$work/three.html"
+# The .odt writer lives in the module the program loads on first use.
+check timeout 60 "$prefix/bin/sorvel" --export odt "$work/three.reading" --out "$work/three.odt"
+check test "$(head -c 2 "$work/three.odt")" = PK
 after=$(cd "$prefix" && find . -type f -exec md5sum {} + | sort)
 [ "$before" = "$after" ] || { echo "FAIL: the installed folder changed"; fail=1; }
 
@@ -44,7 +47,7 @@ if [ -z "$deb" ]; then
   echo "FAIL: no sorvel_*_amd64.deb"; fail=1
 else
   contents=$(dpkg-deb --contents "$deb")
-  for f in ./usr/bin/sorvel ./usr/lib/sorvel/libRegister.so ./usr/share/sorvel/Langs/English/List.lng \
+  for f in ./usr/bin/sorvel ./usr/lib/sorvel/libRegister.so ./usr/lib/sorvel/libsorvel-late.so ./usr/share/sorvel/Langs/English/List.lng \
            ./usr/share/applications/io.github.sorvel.Sorvel.desktop ./usr/share/man/man1/sorvel.1; do
     grep -qF " $f" <<<"$contents" || { echo "FAIL: $f not in the package"; fail=1; }
   done

@@ -32,5 +32,12 @@ fail=0
 for key in DeckName=Velmora language=Russian MajorOnly=NO cutdeck=yes printtype=RTF cdwidth=200; do
   grep -q "^$key\$" "$conf" 2>/dev/null || { echo "FAIL: $key not in settings"; fail=1; }
 done
+# The first table is painted without the libraries only the journal, printing and
+# the .odt writer need.
+loaded=$(LD_DEBUG=files xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --base "$base" --exit-after-paint 2>&1 |
+         grep -o "file=[^ ]*" | sort -u)
+for late in libQt6Sql libQt6Charts libQt6PrintSupport libzip libsorvel-late; do
+  if grep -q "$late" <<<"$loaded"; then echo "FAIL: $late loaded before the table was painted"; fail=1; fi
+done
 [ $fail -eq 0 ] && echo "smoke: the program started, closed and wrote its settings"
 exit $fail

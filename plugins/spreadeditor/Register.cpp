@@ -2,6 +2,7 @@
 // entry points the program looks up. A spread is named, positions are added,
 // deleted, dragged and given meanings, and the spread is written in the spread
 // format, as the program's own editor writes it.
+#include "core/common/LateFeatures.h"
 #include "core/files/DataFolders.h"
 #include "core/spreads/SpreadEditorRecord.h"
 #include "gui/spreads/SpreadEditorDialog.h"
@@ -16,6 +17,9 @@ using namespace SpreadEditorRecordReader;
 template <typename Record>
 bool run(const Record &record, const SpreadEditorTexts &texts)
 {
+    // The plugin carries its own copy of the journal's index, which counts the
+    // readings a changed spread would break.
+    installLateCoreFeatures();
     const DataFolders folders(QString::fromUtf8(record.baseDir ? record.baseDir : ""));
     SpreadEditorDialog designer(folders, texts, setupOf(record), static_cast<QWidget *>(record.mainWindow));
     designer.exec();

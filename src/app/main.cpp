@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,6 +50,13 @@ void closeOnTerminate(TableWindow *window)
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+}
+
+long long paintedAt()
+{
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
 }
 
 // A --base that names no folder is said, and nothing is made there.
@@ -164,7 +172,12 @@ int main(int argc, char *argv[])
     closeOnTerminate(&window);
     if (parser.isSet(benchOption)) {
         QObject::connect(&window, &TableWindow::tablePainted, &window,
-                         [&window] { QTimer::singleShot(0, &window, &QWidget::close); });
+                         [&window] {
+                             // When the table was on the screen, for the start-up benchmark.
+                             std::printf("painted at %lld us\n", paintedAt());
+                             std::fflush(stdout);
+                             QTimer::singleShot(0, &window, &QWidget::close);
+                         });
     }
     if (parser.isSet(benchSpreadOption)) {
         window.reading().spreadName = parser.value(benchSpreadOption);

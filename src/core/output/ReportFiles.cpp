@@ -4,7 +4,7 @@
 #include "core/files/FileIO.h"
 #include "core/output/DocumentFlow.h"
 #include "core/output/HtmlReportWriter.h"
-#include "core/output/OdtReportWriter.h"
+#include "core/common/LateFeatures.h"
 #include "core/output/PagedReport.h"
 #include "core/output/RtfReportWriter.h"
 
@@ -85,7 +85,8 @@ bool writeWordProcessorDocument(const ReadingReport &report, const QString &path
 
 bool writeOfficeSuiteDocument(const ReadingReport &report, const QString &path, int dotsPerInch)
 {
-    return writeOdtDocument(path, documentFlow(report), dotsPerInch);
+    const auto write = LateFeatures::core().writeOdtDocument;
+    return write && write(path, documentFlow(report), dotsPerInch);
 }
 
 bool writePdfDocument(const ReadingReport &report, const QString &path)

@@ -1,6 +1,6 @@
 #include "gui/common/UserMessages.h"
 
-#include "core/output/PagedReport.h"
+#include "gui/common/LateWindows.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -10,8 +10,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -56,14 +54,8 @@ bool previewAndPrint(QWidget *parent, const std::function<bool(QPagedPaintDevice
 {
     if (printHook)
         return printHook(paint);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(PagedReport::pageLayout());
-    QPrintPreviewDialog preview(&printer, parent);
-    bool painted = true;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&paint, &painted](QPrinter *target) { painted = paint(target); });
-    preview.exec();
-    return painted;
+    const auto preview = LateFeatures::gui().previewAndPrint;
+    return preview && preview(parent, paint);
 }
 
 void setPrintHook(std::function<bool(const std::function<bool(QPagedPaintDevice *)> &)> hook)

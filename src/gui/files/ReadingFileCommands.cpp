@@ -10,7 +10,8 @@
 #include "gui/common/TableHost.h"
 #include "gui/common/UserMessages.h"
 #include "gui/files/CommentsDialog.h"
-#include "gui/journal/JournalDialog.h"
+#include "core/common/LateFeatures.h"
+#include "gui/common/LateWindows.h"
 
 #include <QDate>
 #include <QFile>
@@ -47,13 +48,17 @@ void ReadingFileCommands::openJournal()
     // out of reach until it closes: they wait hidden.
     const bool commentsShown = m_table.commentsWindowShown();
     m_table.setCommentsWindowShown(false);
-    JournalDialog journal(m_table.session(), m_table.dialogParent());
+    const auto journal = LateFeatures::gui().chooseFromJournal;
+    if (!journal)
+        UserMessages::showError(m_table.dialogParent(), m_table.session().texts.at(Text::CouldNotRead),
+                                LateFeatures::modulePath());
+    const std::optional<QString> chosen = journal ? journal(m_table.session(), m_table.dialogParent()) : std::nullopt;
     // Browsing clears nothing: an unsaved reading is asked about once one is chosen.
-    if (journal.exec() != QDialog::Accepted || !mayClearReading()) {
+    if (!chosen || !mayClearReading()) {
         m_table.setCommentsWindowShown(commentsShown);
         return;
     }
-    openReadingFile(journal.chosenReading());
+    openReadingFile(*chosen);
 }
 
 void ReadingFileCommands::openReadingFile(const QString &path)

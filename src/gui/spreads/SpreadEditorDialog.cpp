@@ -5,7 +5,7 @@
 #include "core/spreads/SpreadFile.h"
 #include "core/spreads/SpreadLayout.h"
 #include "gui/common/ChoiceList.h"
-#include "core/journal/JournalIndex.h"
+#include "core/common/LateFeatures.h"
 #include "gui/common/GrowToText.h"
 #include "gui/common/Ink.h"
 #include "gui/common/UserMessages.h"
@@ -450,7 +450,8 @@ std::optional<QString> SpreadEditorDialog::nameForChangedCount()
     const QString name = spreadName();
     if (m_setup.creating || m_spread.positionCount() == m_storedCount)
         return name;
-    const auto readings = savedReadingsOfSpread(m_folders, m_setup.language, name);
+    const auto count = LateFeatures::core().savedReadingsOfSpread;
+    const auto readings = count ? count(m_folders, m_setup.language, name) : std::nullopt;
     if (!readings || *readings == 0)
         return name;
     const QString question =

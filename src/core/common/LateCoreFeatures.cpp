@@ -1,0 +1,11 @@
+#include "core/common/LateFeatures.h"
+#include "core/journal/JournalIndex.h"
+#include "core/output/OdtReportWriter.h"
+
+void installLateCoreFeatures()
+{
+    LateFeatures::Core features;
+    features.writeOdtDocument = writeOdtDocument;
+    features.savedReadingsOfSpread = savedReadingsOfSpread;
+    LateFeatures::installCore(features);
+}

@@ -1,0 +1,22 @@
+#include "gui/common/LateWindows.h"
+
+#include "core/common/LateFeatures.h"
+
+namespace LateFeatures {
+
+namespace {
+Gui installed;
+}
+
+void installGui(const Gui &features)
+{
+    installed = features;
+}
+
+const Gui &gui()
+{
+    ensureLoaded();
+    return installed;
+}
+
+} // namespace LateFeatures
