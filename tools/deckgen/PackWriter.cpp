@@ -1,6 +1,6 @@
 #include "PackWriter.h"
 
-#include "core/files/TextCodec.h"
+#include "core/i18n/LanguagePack.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,11 +18,8 @@ bool convertText(const QString &from, const QString &to)
         std::fprintf(stderr, "cannot read %s\n", qPrintable(from));
         return false;
     }
-    QString text = QString::fromUtf8(in.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QSaveFile out(to);
-    const QByteArray bytes = TextCodec::encode(text);
+    const QByteArray bytes = LanguagePack::packFileBytes(QString::fromUtf8(in.readAll()));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(to));
         return false;

@@ -23,6 +23,13 @@ QStringList splitLines(const QString &text)
     return entries;
 }
 
+QByteArray packFileBytes(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return TextCodec::encode(text);
+}
+
 QString listPath(const DataFolders &folders, const QString &language)
 {
     const QString own = folders.interfaceTexts(language);

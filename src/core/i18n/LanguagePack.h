@@ -15,6 +15,9 @@ namespace LanguagePack {
 // Lines of a pack: CR LF or CR alone end a line; an LF elsewhere belongs to its
 // line; empty lines are entries; no empty entry after a final line end.
 QStringList splitLines(const QString &text);
+// A pack file (List.lng, Cards.lng, a card's text) as shipped, from its readable
+// source: CR LF line ends, in the legacy code page that holds the text.
+QByteArray packFileBytes(QString text);
 
 // The pack file of the language, else English's.
 QString listPath(const DataFolders &folders, const QString &language);

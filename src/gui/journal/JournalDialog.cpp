@@ -202,6 +202,9 @@ void JournalDialog::buildFilters(const Session &session)
     m_fromEdit = new QDateEdit(QDate::currentDate().addMonths(-1), this);
     m_toEdit = new QDateEdit(QDate::currentDate(), this);
     for (QDateEdit *edit : {m_fromEdit, m_toEdit}) {
+        // Dates and the calendar's months in the pack's language, as the list shows them.
+        edit->setLocale(session.locale());
+        edit->setDisplayFormat(session.locale().dateFormat(QLocale::ShortFormat));
         edit->setCalendarPopup(true);
         edit->setEnabled(false);
     }

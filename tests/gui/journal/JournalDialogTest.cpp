@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,18 @@ TEST(JournalWindow, ListsFiltersAndCountsTheSavedReadings)
     for (auto chart : {JournalDialog::Chart::MostDrawn, JournalDialog::Chart::Groups, JournalDialog::Chart::Orientation})
         EXPECT_EQ(d.chartLabels(chart), QStringList()) << int(chart);
     EXPECT_EQ(d.summaryLabel()->text(), "0 readings, 0 cards drawn");
+}
+
+// The date filters speak the pack's language, as the list does.
+TEST(JournalWindow, TheDateFiltersAreInThePacksLanguage)
+{
+    Journal t;
+    t.window->session().settings.language = QStringLiteral("Russian");
+    JournalDialog d(t.window->session());
+    waitForRefresh(d);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(d.toEdit()->text(), today.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(d.toEdit()->locale().language(), QLocale::Russian);
 }
 
 TEST(JournalWindow, AColumnHeaderSortsTheListAndTheSelectionFollows)
