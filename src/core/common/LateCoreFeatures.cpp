@@ -7,5 +7,6 @@ void installLateCoreFeatures()
     LateFeatures::Core features;
     features.writeOdtDocument = writeOdtDocument;
     features.savedReadingsOfSpread = savedReadingsOfSpread;
+    features.cardsInReadings = cardsInReadings;
     LateFeatures::installCore(features);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/cards/CardLibrary.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,6 +20,8 @@ struct Core {
     bool (*writeOdtDocument)(const QString &path, const DocumentFlow &flow, int dotsPerInch) = nullptr;
     std::optional<int> (*savedReadingsOfSpread)(const DataFolders &folders, const QString &language,
                                                 const QString &spreadName) = nullptr;
+    std::optional<QVector<CardInReadings>> (*cardsInReadings)(const DataFolders &folders,
+                                                              const QString &language) = nullptr;
 };
 
 void installCore(const Core &features);

@@ -170,6 +170,14 @@ QString InterfaceTexts::builtIn(Text text)
         {Text::ReversedCardsBar, QStringLiteral("Reversed")},
         {Text::JournalIndexInMemory, QStringLiteral("the index cannot be written, so the readings are read anew each time")},
         {Text::NoPermissionToRead, QStringLiteral("You have no permission to read this file.")},
+        {Text::CardLibraryItem, QStringLiteral("Card library...")},
+        {Text::CardLibraryCaption, QStringLiteral("Card library")},
+        {Text::BackButton, QStringLiteral("Back")},
+        {Text::CardInReadings, QStringLiteral("In your saved readings: %1 upright, %2 reversed.")},
+        {Text::OpenNewestReading, QStringLiteral("Open the newest (%1)")},
+        {Text::NoCardMatches, QStringLiteral("No card matches the search.")},
+        {Text::UprightTab, QStringLiteral("Upright")},
+        {Text::ReversedTab, QStringLiteral("Reversed")},
         {Text::ExplanationDraftKept, QStringLiteral("When Sorvel was last closed, this explanation was being edited and "
                                                     "not saved. The unsaved text was kept. Continue with it?")},
         {Text::SettingsFileRefused, QStringLiteral("This is no settings file of Sorvel's. Sorvel starts with its defaults "

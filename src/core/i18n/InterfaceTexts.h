@@ -180,8 +180,16 @@ enum class Text : int {
     JournalIndexInMemory = 201,
     NoPermissionToRead = 202,
     ExplanationDraftKept = 203,
+    CardLibraryItem = 204,
+    CardLibraryCaption = 205,
+    BackButton = 206,
+    CardInReadings = 207,
+    OpenNewestReading = 208,
+    NoCardMatches = 209,
+    UprightTab = 210,
+    ReversedTab = 211,
     // One past the last text; a pack that has it all has this many lines.
-    TextCount = 204,
+    TextCount = 212,
 };
 
 // The first text that older packs do not have.

@@ -1,5 +1,6 @@
 #include "core/journal/JournalIndex.h"
 
+#include "core/cards/CardNumbers.h"
 #include "core/files/DataFolders.h"
 
 #include "core/common/Parallel.h"
@@ -293,6 +294,35 @@ std::optional<int> savedReadingsOfSpread(const DataFolders &folders, const QStri
     if (!index.refresh(folders.saved(), language, SpreadCatalogue::load(folders, names, language)))
         return std::nullopt;
     return index.readingsOfSpread(spreadName);
+}
+
+std::optional<QVector<CardInReadings>> cardsInReadings(const DataFolders &folders, const QString &language)
+{
+    JournalIndex index(folders.journalIndex());
+    // An index that lives only in memory would read every reading anew: nothing is counted.
+    if (index.inMemory())
+        return std::nullopt;
+    const QStringList names = folders.spreadNames();
+    if (!index.refresh(folders.saved(), language, SpreadCatalogue::load(folders, names, language)))
+        return std::nullopt;
+    QVector<CardInReadings> cards(Card::Count);
+    const QVector<JournalRecord> records = index.records();
+    for (const JournalRecord &r : records) {
+        if (r.damaged)
+            continue;
+        for (int i = 0; i < r.cards.size(); ++i) {
+            const int card = r.cards[i];
+            if (card < 0 || card >= Card::Count)
+                continue;
+            CardInReadings &c = cards[card];
+            ++(r.reversed.value(i) ? c.reversed : c.upright);
+            if (c.newestPath.isEmpty() || r.modified > c.newestModified) {
+                c.newestPath = r.path;
+                c.newestModified = r.modified;
+            }
+        }
+    }
+    return cards;
 }
 
 QVector<qint64> JournalIndex::search(const JournalFilter &filter) const

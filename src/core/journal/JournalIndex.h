@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/cards/CardLibrary.h"
+
 #include "core/journal/JournalFilter.h"
 #include "core/journal/JournalRecord.h"
 
@@ -84,3 +86,8 @@ private:
 // store its spread's position count, so they all depend on it.
 std::optional<int> savedReadingsOfSpread(const DataFolders &folders, const QString &language,
                                          const QString &spreadName);
+
+// For every card (79), how many saved readings hold it upright and reversed, and
+// the newest of them, from the index brought up to date first; nothing when the
+// index lives only in memory or cannot be read.
+std::optional<QVector<CardInReadings>> cardsInReadings(const DataFolders &folders, const QString &language);

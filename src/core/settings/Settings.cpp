@@ -52,6 +52,7 @@ const std::vector<std::vector<IntKey>> intGroups = {
      {"fmheight", &Settings::cardViewHeight}},
     {{"memowidth", &Settings::explanationWidth}, {"memoheight", &Settings::explanationHeight}},
     {{"curquer", &Settings::querentCard}},
+    {{"LibraryWidth", &Settings::cardLibraryWidth}, {"LibraryHeight", &Settings::cardLibraryHeight}},
 };
 
 constexpr const char *DeckKey = "DeckName";

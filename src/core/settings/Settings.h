@@ -39,6 +39,8 @@ struct Settings {
     qint32 explanationWidth = 229;
     qint32 explanationHeight = 248;
     qint32 querentCard = -1; // the significator chosen last
+    qint32 cardLibraryWidth = 980; // the card library as the reader last left it
+    qint32 cardLibraryHeight = 700;
 
     static constexpr qint32 DefaultTableColour = 1135889;
 };

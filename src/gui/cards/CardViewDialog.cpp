@@ -3,7 +3,7 @@
 #include "core/cards/CardCatalogue.h"
 #include "core/cards/CardPictures.h"
 #include "core/cards/CardText.h"
-#include "gui/cards/SaveExplanationDialog.h"
+#include "gui/cards/ExplanationEditor.h"
 #include "gui/common/ChoiceList.h"
 #include "gui/common/PictureBox.h"
 #include "gui/common/UserMessages.h"
@@ -60,64 +60,33 @@ CardViewDialog::CardViewDialog(Session &session, const CardViewRequest &request,
     // A picture decoded at another size than it is drawn is stretched when painted.
     m_picture->setPicture(std::move(image.picture), image.stretched);
 
-    m_explanationEdit = new QPlainTextEdit(this);
+    m_explanationEdit = new ExplanationEditor(session, m_key, this);
     m_explanationEdit->setGeometry(width - sizes.explanation.width() - 29, 80, sizes.explanation.width(),
                                    sizes.explanation.height());
-    m_explanationEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_loaded = textForEditing(
-        CardCatalogue::explanationText(session.folders, st.deckName, st.language, request.card, request.reversed));
-    m_explanationEdit->setPlainText(m_loaded);
-
     m_closeButton = new QPushButton(t.caption(Text::Close), this);
     m_saveButton = new QPushButton(t.caption(Text::Save), this);
     BottomButtons::place(m_closeButton, m_saveButton, QSize(width, height));
     m_saveButton->setEnabled(false);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_saveButton, &QPushButton::clicked, this, &CardViewDialog::save);
-    connect(m_explanationEdit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_modified && m_explanationEdit->toPlainText() != m_loaded) {
-            m_modified = true;
-            m_saveButton->setEnabled(true);
-        }
-    });
+    connect(m_explanationEdit, &ExplanationEditor::modifiedChanged, m_saveButton, &QWidget::setEnabled);
     centreOnScreen(this);
+}
+
+bool CardViewDialog::modified() const
+{
+    return m_explanationEdit->modified();
 }
 
 bool CardViewDialog::save()
 {
-    SaveExplanationDialog where(m_session.saveWithCurrentDeck, m_session.saveAsDefaultMeaning, m_session.texts, this);
-    if (where.exec() != QDialog::Accepted)
-        return false;
-    m_session.saveWithCurrentDeck = where.withDeck();
-    m_session.saveAsDefaultMeaning = where.asDefaultMeaning();
-    const QString text = m_explanationEdit->toPlainText();
-    const bool ok = saveCardText(m_session.folders, m_session.settings.deckName, m_session.settings.language,
-                                 m_request.card, m_request.reversed, text,
-                                 m_session.saveWithCurrentDeck,
-                                 m_session.saveAsDefaultMeaning);
-    if (!ok) {
-        UserMessages::show(this, m_session.texts.at(Text::CouldNotWrite));
-        return false;
-    }
-    m_modified = false;
-    m_loaded = text;
-    m_saveButton->setEnabled(false);
-    return true;
+    return m_explanationEdit->save();
 }
 
 void CardViewDialog::done(int result)
 {
-    if (m_modified && !UserMessages::terminating()) {
-        const bool wantsSaving = UserMessages::ask(this, m_session.texts.at(Text::SaveEditedTextQuestion),
-                                                   m_session.texts.at(Text::SaveEditedTextCaption));
-        // A text that could not be saved stays in the window, as typed.
-        if (!UserMessages::terminating() && wantsSaving && !save())
-            return;
-    }
-    // The program must end now (a logout): no question waits, the text is kept.
-    if (m_modified && UserMessages::terminating())
-        keepExplanationDraft(m_session.folders, m_key, m_explanationEdit->toPlainText());
-    QDialog::done(result);
+    if (ExplanationEditor::mayClose(this, m_session, {m_explanationEdit}))
+        QDialog::done(result);
 }
 
 void CardViewDialog::showEvent(QShowEvent *event)
@@ -125,21 +94,11 @@ void CardViewDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_draftOffered) {
         m_draftOffered = true;
-        QTimer::singleShot(0, this, &CardViewDialog::offerDraft);
+        QTimer::singleShot(0, m_explanationEdit, &ExplanationEditor::offerDraft);
     }
 }
 
-void CardViewDialog::offerDraft()
+QPlainTextEdit *CardViewDialog::explanationEdit() const
 {
-    const std::optional<QString> draft = explanationDraft(m_session.folders, m_key);
-    if (!draft)
-        return;
-    const bool wanted = UserMessages::ask(this, m_session.texts.at(Text::ExplanationDraftKept),
-                                          m_session.texts.at(Text::SaveEditedTextCaption));
-    if (UserMessages::terminating())
-        return;
-    // Taken or declined, the draft has been offered; in the window it counts as an edit.
-    if (wanted)
-        m_explanationEdit->setPlainText(*draft);
-    dropExplanationDraft(m_session.folders, m_key);
+    return m_explanationEdit;
 }

@@ -8,6 +8,7 @@
 struct Session;
 class PictureBox;
 class QLabel;
+class ExplanationEditor;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,7 +19,7 @@ class CardViewDialog : public QDialog {
 public:
     CardViewDialog(Session &session, const CardViewRequest &request, QWidget *parent = nullptr);
 
-    bool modified() const { return m_modified; }
+    bool modified() const;
     // Asks where to save, then writes; false when a write failed.
     bool save();
 
@@ -27,7 +28,7 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *headingLabel() const { return m_headingLabel; }
     PictureBox *picture() const { return m_picture; }
-    QPlainTextEdit *explanationEdit() const { return m_explanationEdit; }
+    QPlainTextEdit *explanationEdit() const;
     QPushButton *closeButton() const { return m_closeButton; }
     QPushButton *saveButton() const { return m_saveButton; }
 
@@ -35,20 +36,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // A text kept when the program last had to end while it was being edited.
-    void offerDraft();
-
     Session &m_session;
     CardViewRequest m_request;
     ExplanationKey m_key;
     bool m_draftOffered = false;
-    QString m_loaded;
-    bool m_modified = false;
 
     QLabel *m_titleLabel;
     QLabel *m_headingLabel;
     PictureBox *m_picture;
-    QPlainTextEdit *m_explanationEdit;
+    ExplanationEditor *m_explanationEdit;
     QPushButton *m_closeButton;
     QPushButton *m_saveButton;
 };

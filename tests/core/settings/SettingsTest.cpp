@@ -152,7 +152,8 @@ TEST(SettingsWrite, WritesEveryValueInItsStoredForm)
                                   "fmheight", "memowidth", "memoheight", "curquer", "Strength11", "OrvellStyle",
                                   "keepactual", "cut3piles", "cutdeck", "keepstraight", "UseTips", "MajorOnly",
                                   "drawauto", "printtype", "printview", "printschema", "printbigcards",
-                                  "printexpl", "UseReverse", "AskSaveReading", "FitSpread"};
+                                  "printexpl", "UseReverse", "AskSaveReading", "FitSpread", "LibraryWidth",
+                                  "LibraryHeight"};
     QStringList keys = store.settings.allKeys();
     keys.sort();
     QStringList want = expected;
