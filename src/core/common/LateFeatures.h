@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 #include <optional>
 
 class DataFolders;
@@ -20,8 +22,8 @@ struct Core {
     bool (*writeOdtDocument)(const QString &path, const DocumentFlow &flow, int dotsPerInch) = nullptr;
     std::optional<int> (*savedReadingsOfSpread)(const DataFolders &folders, const QString &language,
                                                 const QString &spreadName) = nullptr;
-    std::optional<QVector<CardInReadings>> (*cardsInReadings)(const DataFolders &folders,
-                                                              const QString &language) = nullptr;
+    std::optional<QVector<CardInReadings>> (*cardsInReadings)(const DataFolders &folders, const QString &language,
+                                                              const std::atomic<bool> *cancel) = nullptr;
 };
 
 void installCore(const Core &features);

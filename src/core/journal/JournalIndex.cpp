@@ -296,14 +296,18 @@ std::optional<int> savedReadingsOfSpread(const DataFolders &folders, const QStri
     return index.readingsOfSpread(spreadName);
 }
 
-std::optional<QVector<CardInReadings>> cardsInReadings(const DataFolders &folders, const QString &language)
+std::optional<QVector<CardInReadings>> cardsInReadings(const DataFolders &folders, const QString &language,
+                                                       const std::atomic<bool> *cancel)
 {
     JournalIndex index(folders.journalIndex());
     // An index that lives only in memory would read every reading anew: nothing is counted.
     if (index.inMemory())
         return std::nullopt;
     const QStringList names = folders.spreadNames();
-    if (!index.refresh(folders.saved(), language, SpreadCatalogue::load(folders, names, language)))
+    JournalRefreshHooks hooks;
+    hooks.cancel = cancel;
+    const auto update = index.refresh(folders.saved(), language, SpreadCatalogue::load(folders, names, language), hooks);
+    if (!update || update->cancelled)
         return std::nullopt;
     QVector<CardInReadings> cards(Card::Count);
     const QVector<JournalRecord> records = index.records();

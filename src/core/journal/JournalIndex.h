@@ -90,4 +90,5 @@ std::optional<int> savedReadingsOfSpread(const DataFolders &folders, const QStri
 // For every card (79), how many saved readings hold it upright and reversed, and
 // the newest of them, from the index brought up to date first; nothing when the
 // index lives only in memory or cannot be read.
-std::optional<QVector<CardInReadings>> cardsInReadings(const DataFolders &folders, const QString &language);
+std::optional<QVector<CardInReadings>> cardsInReadings(const DataFolders &folders, const QString &language,
+                                                       const std::atomic<bool> *cancel = nullptr);

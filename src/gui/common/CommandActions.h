@@ -10,7 +10,7 @@
 // Every command of the table's menus, by name.
 enum class Command {
     // Readings
-    Start, Open, Journal, Save, Input, Print, Exit,
+    Start, Open, Journal, CardLibrary, Save, Input, Print, Exit,
     // The menu bar's own item
     StartReading,
     // Spreads

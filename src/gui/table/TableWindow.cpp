@@ -7,6 +7,7 @@
 #include "core/reading/Deck.h"
 #include "core/settings/UsableValues.h"
 #include "core/spreads/SpreadLayout.h"
+#include "gui/cards/CardLibraryCommands.h"
 #include "gui/cards/CardSelectionDialog.h"
 #include "gui/cards/CardViewDialog.h"
 #include "gui/common/GrowToText.h"
@@ -78,6 +79,7 @@ TableWindow::TableWindow(const DataFolders &folders, QSettings *store, QWidget *
     startSession(m_session, folders, *m_store);
     m_reading.deckSize = m_session.deckSize();
     m_files = new ReadingFileCommands(*this, m_actions, this);
+    m_library = new CardLibraryCommands(*this, m_actions, *m_files, this);
     m_printing = new PrintCommands(*this, m_actions, this);
     m_spreads = new SpreadCommands(*this, m_actions, this);
     m_viewOptions = new ViewOptionCommands(*this, m_actions, this);
@@ -134,7 +136,8 @@ void TableWindow::buildMenu()
         return m;
     };
     using C = Command;
-    m_readingsMenu = menu({C::Start, C::Open, C::Journal, C::Save, C::Input, C::Print, std::nullopt, C::Exit});
+    m_readingsMenu =
+        menu({C::Start, C::Open, C::Journal, C::CardLibrary, C::Save, C::Input, C::Print, std::nullopt, C::Exit});
     bar->addAction(m_actions[C::StartReading]);
     m_spreadsMenu = menu({C::CreateSpread, C::EditSpread});
     m_viewMenu = menu({C::ToggleSpreadView, C::BackgroundColour, C::DefaultBackground, C::ShowSpreadTips});

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QVector>
 
+class CardLibraryCommands;
 class CommentsDialog;
 class PositionImage;
 class QAction;
@@ -179,6 +180,7 @@ private:
     QImage m_smallBack;
 
     CommandActions m_actions;
+    CardLibraryCommands *m_library = nullptr;
     ReadingFileCommands *m_files = nullptr;
     PrintCommands *m_printing = nullptr;
     SpreadCommands *m_spreads = nullptr;
