@@ -12,6 +12,7 @@
 #include "gui/files/ExtraCardWarningDialog.h"
 #include "gui/i18n/LanguageDialog.h"
 #include "gui/journal/JournalDialog.h"
+#include "gui/cards/CardLibraryDialog.h"
 #include "gui/output/PrintSettingsDialog.h"
 #include "gui/settings/ImageSettingsDialog.h"
 #include "gui/spreads/SpreadEditorDialog.h"
@@ -224,6 +225,13 @@ const WindowCase windowCases[] = {
          return make<PrintSettingsDialog>(s.settings, QStringLiteral("note"), s.texts);
      }},
     {"journal", [](Windows &w) { return make<JournalDialog>(w.window->session()); }},
+    {"card_library", [](Windows &w) { return make<CardLibraryDialog>(w.window->session()); }},
+    {"card_library_card",
+     [](Windows &w) {
+         auto d = std::make_unique<CardLibraryDialog>(w.window->session());
+         d->openCard(5);
+         return std::unique_ptr<QWidget>(std::move(d));
+     }},
     {"built_in_spread_editor",
      [](Windows &w) {
          SpreadEditorSetup setup;
