@@ -6,6 +6,8 @@
 #include "core/spreads/SpreadFile.h"
 #include "gui/spreads/SpreadEditorDialog.h"
 
+#include "gui/common/LateWindows.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -37,6 +39,7 @@ void send(QWidget *card, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installLateGuiFeatures();
     QTemporaryDir base;
     QDir().mkpath(base.filePath(QStringLiteral("Spreads")));
     Spread spread;

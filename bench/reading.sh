@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The shuffle's CPU use and the card view's opening time, on a virtual screen.
+# The shuffle's CPU use, the card view's and the card library's opening time, on a virtual screen.
 #   bench/reading.sh BUILD_DIR
 set -eu
 build=$(cd "${1:-build}" && pwd)
@@ -8,3 +8,4 @@ if [ -z "${SORVEL_BENCH_INNER:-}" ]; then
 fi
 "$build/bench/reading_bench" shuffle "$build"
 "$build/bench/reading_bench" cardview "$build"
+"$build/bench/reading_bench" library "$build"

@@ -1,8 +1,14 @@
 // Two measurements of the reading, each against its floor in the same run:
 //   shuffle  - CPU time spent during a two-second shuffle animation, against its wall time
 //   cardview - opening the enlarged card view, against decoding the same JPEG with libjpeg alone
+//   library  - opening the card library on the 79-card deck (the grid shown, then every picture in),
+//              against the same floor
 #include "gui/table/TableWindow.h"
+#include "gui/cards/CardGrid.h"
+#include "gui/cards/CardLibraryDialog.h"
 #include "gui/cards/CardViewDialog.h"
+
+#include "gui/common/LateWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,21 +79,63 @@ int cardViewBench(TableWindow &table)
     return 0;
 }
 
+int libraryBench(TableWindow &table)
+{
+    Session &s = table.session();
+    QFile f(s.folders.cardPicture(s.settings.deckName, 13));
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "no card picture at %s\n", qPrintable(f.fileName()));
+        return 1;
+    }
+    const QByteArray jpeg = f.readAll();
+    std::vector<double> floor, shown, pictures;
+    int cards = 0;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer t;
+        t.start();
+        bench::decodeWithLibjpeg(jpeg);
+        floor.push_back(t.nsecsElapsed() / 1e6);
+
+        t.restart();
+        CardLibraryDialog library(s, &table);
+        library.show();
+        QApplication::processEvents();
+        shown.push_back(t.nsecsElapsed() / 1e6);
+        while (!library.picturesLoaded())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        pictures.push_back(t.nsecsElapsed() / 1e6);
+        cards = library.grid()->shownCount();
+    }
+    const double f50 = bench::median(floor), s50 = bench::median(shown), p50 = bench::median(pictures);
+    std::printf("card library: %d cards, the grid shown (placeholders, titles, texts loaded) in %.1f ms "
+                "(goal: under 150 ms), every picture in after %.1f ms\n",
+                cards, s50, p50);
+    std::printf("card library: libjpeg alone decodes one whole card in %.2f ms: the grid shown in %.1f times that\n",
+                f50, s50 / f50);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installLateGuiFeatures();
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[1] != QLatin1String("shuffle") && args[1] != QLatin1String("cardview"))) {
-        std::fprintf(stderr, "usage: reading_bench shuffle|cardview BASEDIR\n");
+    const QStringList modes = {QStringLiteral("shuffle"), QStringLiteral("cardview"), QStringLiteral("library")};
+    if (args.size() != 3 || !modes.contains(args[1])) {
+        std::fprintf(stderr, "usage: reading_bench shuffle|cardview|library BASEDIR\n");
         return 2;
     }
     QTemporaryDir settingsDir;
     QSettings store(settingsDir.filePath(QStringLiteral("bench.ini")), QSettings::IniFormat);
     store.setValue(QStringLiteral("language"), QStringLiteral("English"));
+    if (args[1] == QLatin1String("library"))
+        store.setValue(QStringLiteral("DeckName"), QStringLiteral("Amberlune"));
     TableWindow table(args[2], &store);
     table.show();
     QApplication::processEvents();
+    if (args[1] == QLatin1String("library"))
+        return libraryBench(table);
     return args[1] == QLatin1String("shuffle") ? shuffleBench(table) : cardViewBench(table);
 }
