@@ -2,7 +2,7 @@
 // rows and to the full list, from an empty index and from an up-to-date one,
 // against reading the same files' bytes alone in the same run; and the time of
 // one search keystroke (the query and the statistics of what it finds).
-//   journal_bench [COUNT]
+//   journal_bench [COUNT [RUNS]]
 //   journal_bench --generate SAVEDDIR COUNT   (readings for a look at the window)
 #include "core/common/Random.h"
 #include "core/files/ReadingFile.h"
@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -96,8 +97,11 @@ int main(int argc, char *argv[])
     generate(saved, count);
     readAllBytes(saved); // the files in the page cache for every contender alike
 
-    std::vector<double> bare, firstRows, fullList, cachedFirstRows, cachedFullList;
-    for (int run = 0; run < 3; ++run) {
+    // Each measure is taken in every run, side by side with its floor; the figures
+    // are medians over the runs, the ratios medians of each run's own ratio.
+    const int runs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 7;
+    std::vector<double> bare, firstRows, fullList, cachedFirstRows, cachedFullList, emptyRatio, cachedRatio;
+    for (int run = 0; run < runs; ++run) {
         double t = bench::wallMs();
         readAllBytes(saved);
         bare.push_back(bench::wallMs() - t);
@@ -105,14 +109,17 @@ int main(int argc, char *argv[])
         QFile::remove(database);
         QFile::remove(database + QStringLiteral("-wal"));
         QFile::remove(database + QStringLiteral("-shm"));
-        // The window lists each batch as it is committed: the full list is there
-        // with the last one.
+        // As the window does it: what the index holds is listed at once, and a
+        // second connection brings it up to date behind, each batch listed as it
+        // is committed; the full list is there with the last one.
         t = bench::wallMs();
         double first = -1;
         double last = -1;
         qsizetype listed = 0;
         {
-            JournalIndex index(database);
+            JournalIndex shown(database);
+            shown.records();
+            JournalIndex worker(database);
             JournalRefreshHooks hooks;
             hooks.committed = [&](QVector<JournalRecord> written, QVector<qint64>) {
                 listed += written.size();
@@ -120,23 +127,30 @@ int main(int argc, char *argv[])
                 if (first < 0)
                     first = last;
             };
-            index.refresh(saved, QStringLiteral("English"), Spreads, hooks);
-            fullList.push_back(last);
+            worker.refresh(saved, QStringLiteral("English"), Spreads, hooks);
         }
         if (listed != count) {
             std::fprintf(stderr, "listed %lld of %d\n", qlonglong(listed), count);
             return 1;
         }
         firstRows.push_back(first);
+        fullList.push_back(last);
+        emptyRatio.push_back(last / bare.back());
 
         // Opened again: the index lists at once, then checks the files for changes.
         t = bench::wallMs();
-        JournalIndex index(database);
-        index.records();
-        cachedFirstRows.push_back(bench::wallMs() - t);
-        index.refresh(saved, QStringLiteral("English"), Spreads);
-        index.records();
-        cachedFullList.push_back(bench::wallMs() - t);
+        {
+            JournalIndex shown(database);
+            if (shown.records().size() != count)
+                return 1;
+            cachedFirstRows.push_back(bench::wallMs() - t);
+            JournalIndex worker(database);
+            const auto update = worker.refresh(saved, QStringLiteral("English"), Spreads);
+            if (!update || update->unchanged != count)
+                return 1;
+            cachedFullList.push_back(bench::wallMs() - t);
+        }
+        cachedRatio.push_back(cachedFullList.back() / bare.back());
     }
 
     // Typing in the search field, a letter at a time, with a card filter on the way.
@@ -163,11 +177,12 @@ int main(int argc, char *argv[])
         }
     }
     const double floor = bench::median(bare);
-    std::printf("journal of %d readings: reading their bytes alone %.0f ms\n", count, floor);
-    std::printf("  empty index: first rows %.0f ms, full list %.0f ms = %.2f x the bare read (goal <= 3)\n",
-                bench::median(firstRows), bench::median(fullList), bench::median(fullList) / floor);
-    std::printf("  up-to-date index: first rows %.0f ms, full list checked against the files %.0f ms = %.2f x\n",
-                bench::median(cachedFirstRows), bench::median(cachedFullList), bench::median(cachedFullList) / floor);
+    std::printf("journal of %d readings, medians of %d runs: reading their bytes alone %.0f ms\n", count, runs, floor);
+    std::printf("  empty index: first rows %.0f ms, full list %.0f ms: %.2f x the bare read (goal <= 3)\n",
+                bench::median(firstRows), bench::median(fullList), bench::median(emptyRatio));
+    std::printf("  up-to-date index: first rows %.0f ms, full list checked against the files %.0f ms: %.2f x "
+                "(goal <= 2)\n",
+                bench::median(cachedFirstRows), bench::median(cachedFullList), bench::median(cachedRatio));
     std::printf("  search keystroke with statistics: median %.2f ms, slowest %.2f ms (goal < 16)\n",
                 bench::median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()));
     return 0;

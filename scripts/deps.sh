@@ -2,7 +2,7 @@
 # Sourced by run.sh and test.sh.
 SORVEL_PACKAGES="g++ cmake ninja-build ccache pkg-config qt6-base-dev libjpeg62-turbo-dev libzip-dev libgtest-dev \
 xvfb xauth fonts-dejavu-core procps clang libclang-rt-14-dev \
-qt6-translations-l10n qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite"
+qt6-translations-l10n qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev"
 
 # What the tests need besides: LibreOffice and poppler read the documents back; the
 # install test validates the desktop files and builds the Debian package.

@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QHash>
 #include <QLockFile>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -22,20 +24,24 @@
 #include <future>
 #include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Raised whenever the tables or what they hold change: an index of another
 // version is built anew.
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 constexpr char ReadingsTable[] = "CREATE TABLE readings(id INTEGER PRIMARY KEY, path TEXT NOT NULL, "
                                  "size INTEGER, modified INTEGER, positions INTEGER, damaged INTEGER, deck INTEGER, "
                                  "spread TEXT, cards TEXT, comments TEXT)";
 constexpr char ReadingsTextTable[] = "CREATE VIRTUAL TABLE readings_text USING fts5(path, spread, comments, cards, "
                                      "content = 'readings', content_rowid = 'id', "
-                                     "tokenize = 'unicode61 remove_diacritics 2', detail = column)";
+                                     "tokenize = 'unicode61 remove_diacritics 2', detail = column, columnsize = 0)";
 
 // Russian readers type е for ё: the text index holds ё as е, and so does a query.
 // The tokenizer's removal of diacritics folds Latin accents but not ё.
@@ -109,6 +115,60 @@ int nextConnection()
     static std::atomic<int> counter {0};
     return ++counter;
 }
+
+} // namespace
+
+namespace {
+
+// SQLite's own handle of a connection Qt SQL opened; null when it is none.
+sqlite3 *connectionOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+// A statement of SQLite's own, finalised when it goes.
+struct Statement {
+    sqlite3_stmt *handle = nullptr;
+    Statement(sqlite3 *connection, const char *sql)
+    {
+        if (connection)
+            sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(handle); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+};
+
+// The index file and its log as this process last found them sound: the window's
+// connection and the refresh's, opened one after the other, check the file once.
+struct FileStamp {
+    qint64 inode = 0, size = 0, modified = 0, logSize = 0, logModified = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+std::optional<FileStamp> stampOf(const QString &file)
+{
+    struct stat db {};
+    if (::stat(QFile::encodeName(file).constData(), &db) != 0)
+        return std::nullopt;
+    struct stat log {};
+    const bool hasLog = ::stat(QFile::encodeName(file + QLatin1String("-wal")).constData(), &log) == 0;
+    return FileStamp {qint64(db.st_ino), qint64(db.st_size), qint64(db.st_mtim.tv_sec) * 1000000000 + db.st_mtim.tv_nsec,
+                      hasLog ? qint64(log.st_size) : -1,
+                      hasLog ? qint64(log.st_mtim.tv_sec) * 1000000000 + log.st_mtim.tv_nsec : -1};
+}
+
+QMutex soundFilesLock;
+QHash<QString, FileStamp> soundFiles;
 
 } // namespace
 
@@ -188,13 +248,26 @@ JournalIndex::Opening JournalIndex::openAt(const QString &file)
     run(db, QStringLiteral("PRAGMA cache_size = -16000"));
     if (found == 0)
         return createSchema();
-    if (const Opening sound = checkSoundness(db); sound != Opening::Opened)
-        return sound;
+    const std::optional<FileStamp> stamp = stampOf(file);
+    bool checked = false;
+    if (stamp) {
+        QMutexLocker lock(&soundFilesLock);
+        checked = soundFiles.value(file) == *stamp;
+    }
+    if (!checked) {
+        if (const Opening sound = checkSoundness(db); sound != Opening::Opened)
+            return sound;
+    }
     // A sound index that cannot be written (another user's file, a read-only
     // disk) would never list a new reading: this run keeps its index in memory.
-    QSqlQuery stamp(db);
-    if (!stamp.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
+    QSqlQuery versionWrite(db);
+    if (!versionWrite.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
         return Opening::Unreachable;
+    // Sound as it is now, the version written: the next connection need not check.
+    if (const std::optional<FileStamp> now = stampOf(file)) {
+        QMutexLocker lock(&soundFilesLock);
+        soundFiles.insert(file, *now);
+    }
     return Opening::Opened;
 }
 
@@ -252,24 +325,25 @@ JournalIndex::Opening JournalIndex::createSchema()
 
 QVector<JournalRecord> JournalIndex::records() const
 {
+    // Through SQLite's own interface: Qt SQL's rows cost more than SQLite's reading.
     QVector<JournalRecord> list;
-    QSqlQuery q(database(m_connection));
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, path, size, modified, positions, damaged, deck, spread, cards, comments "
-                               "FROM readings ORDER BY modified DESC, path")))
+    Statement q(connectionOf(database(m_connection)),
+                "SELECT id, path, size, modified, positions, damaged, deck, spread, cards, comments "
+                "FROM readings ORDER BY modified DESC, path");
+    if (!q.handle)
         return list;
-    while (q.next()) {
+    while (sqlite3_step(q.handle) == SQLITE_ROW) {
         JournalRecord r;
-        r.id = q.value(0).toLongLong();
-        r.path = q.value(1).toString();
-        r.size = q.value(2).toLongLong();
-        r.modified = q.value(3).toLongLong();
-        r.positionsExpected = q.value(4).toInt();
-        r.damaged = q.value(5).toBool();
-        r.deckSize = q.value(6).toInt();
-        r.spread = q.value(7).toString();
-        cardsFromText(q.value(8).toString(), r.cards, r.reversed);
-        r.comments = q.value(9).toString();
+        r.id = sqlite3_column_int64(q.handle, 0);
+        r.path = columnText(q.handle, 1);
+        r.size = sqlite3_column_int64(q.handle, 2);
+        r.modified = sqlite3_column_int64(q.handle, 3);
+        r.positionsExpected = sqlite3_column_int(q.handle, 4);
+        r.damaged = sqlite3_column_int(q.handle, 5) != 0;
+        r.deckSize = sqlite3_column_int(q.handle, 6);
+        r.spread = columnText(q.handle, 7);
+        cardsFromText(columnText(q.handle, 8), r.cards, r.reversed);
+        r.comments = columnText(q.handle, 9);
         list.append(std::move(r));
     }
     return list;
@@ -367,9 +441,97 @@ namespace {
 struct FileToRead {
     QString path; // below the Saved folder
     QString file;
-    qint64 size;
-    qint64 modified;
+    qint64 size = -1;    // -1 until the reader has looked (a file the index does not know)
+    qint64 modified = 0;
     JournalRecord record;
+    // The row as SQLite takes it, made on the reading threads: UTF-8, and the text
+    // index's columns with ё as е.
+    QByteArray pathBytes, spreadBytes, cardsBytes, commentsBytes;
+    QByteArray foldedPath, foldedSpread, foldedComments;
+};
+
+// A reading file read whole, with what fstat() says of it; nothing when it is no
+// regular file of a sane size.
+std::optional<QByteArray> readReadingFile(const QString &file, qint64 &size, qint64 &modified)
+{
+    // Not blocking: a FIFO put there would wait for a writer before its type is seen.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    size = st.st_size;
+    modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return FileIO::readOpenFile(f, ReadingFile::MaxFileSize);
+}
+
+QByteArray foldedBytes(const QString &text, const QByteArray &bytes)
+{
+    const bool hasYo = text.contains(QChar(0x0451)) || text.contains(QChar(0x0401));
+    return hasYo ? foldYo(text).toUtf8() : bytes;
+}
+
+// Adds a reading's row and its text index entry through SQLite's own interface,
+// on the connection Qt opened: through Qt each row cost several times what
+// SQLite takes.
+class RowInserter {
+public:
+    explicit RowInserter(QSqlDatabase &db)
+    {
+        sqlite3 *connection = connectionOf(db);
+        if (!connection)
+            return;
+        sqlite3_prepare_v2(connection,
+                           "INSERT INTO readings(id, path, size, modified, positions, damaged, deck, spread, "
+                           "cards, comments) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &m_row, nullptr);
+        sqlite3_prepare_v2(connection,
+                           "INSERT INTO readings_text(rowid, path, spread, comments, cards) VALUES(?, ?, ?, ?, ?)", -1,
+                           &m_text, nullptr);
+    }
+    ~RowInserter()
+    {
+        sqlite3_finalize(m_row);
+        sqlite3_finalize(m_text);
+    }
+    RowInserter(const RowInserter &) = delete;
+    RowInserter &operator=(const RowInserter &) = delete;
+
+    bool ready() const { return m_row && m_text; }
+
+    bool add(const JournalRecord &r, const FileToRead &f)
+    {
+        auto text = [](sqlite3_stmt *statement, int column, const QByteArray &bytes) {
+            return sqlite3_bind_text(statement, column, bytes.constData(), int(bytes.size()), SQLITE_STATIC) == SQLITE_OK;
+        };
+        const bool rowBound = sqlite3_bind_int64(m_row, 1, r.id) == SQLITE_OK && text(m_row, 2, f.pathBytes)
+            && sqlite3_bind_int64(m_row, 3, r.size) == SQLITE_OK && sqlite3_bind_int64(m_row, 4, r.modified) == SQLITE_OK
+            && sqlite3_bind_int(m_row, 5, r.positionsExpected) == SQLITE_OK
+            && sqlite3_bind_int(m_row, 6, r.damaged ? 1 : 0) == SQLITE_OK
+            && sqlite3_bind_int(m_row, 7, r.deckSize) == SQLITE_OK && text(m_row, 8, f.spreadBytes)
+            && text(m_row, 9, f.cardsBytes) && text(m_row, 10, f.commentsBytes);
+        const bool textBound = sqlite3_bind_int64(m_text, 1, r.id) == SQLITE_OK && text(m_text, 2, f.foldedPath)
+            && text(m_text, 3, f.foldedSpread) && text(m_text, 4, f.foldedComments) && text(m_text, 5, f.cardsBytes);
+        const bool done = rowBound && textBound && sqlite3_step(m_row) == SQLITE_DONE
+            && sqlite3_step(m_text) == SQLITE_DONE;
+        for (sqlite3_stmt *statement : {m_row, m_text}) {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+        return done;
+    }
+
+private:
+    sqlite3_stmt *m_row = nullptr;
+    sqlite3_stmt *m_text = nullptr;
 };
 
 struct JournalChanges {
@@ -377,6 +539,58 @@ struct JournalChanges {
     QVector<qint64> outdated; // rows of files removed or changed
     JournalIndex::Update update;
 };
+
+// Every *.reading file below folder (any case of the suffix), sub-folders too:
+// its path below folder and, when it was needed to tell its type, what stat()
+// says of it. Hidden files and folders are
+// passed over, and a link to a folder is not followed. The folder is read with
+// the system's own calls: QDirIterator and QFileInfo cost more than the reading.
+void walkReadingFiles(int folder, const QByteArray &relative,
+                      const std::function<void(const QByteArray &, const struct stat *)> &found, int depth)
+{
+    DIR *dir = ::fdopendir(folder);
+    if (!dir) {
+        ::close(folder);
+        return;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.')
+            continue;
+        const QByteArray path = relative.isEmpty() ? QByteArray(name) : relative + '/' + name;
+        const qsizetype length = qstrlen(name);
+        const bool named = length > 8 && qstrnicmp(name + length - 8, ".reading", 8) == 0;
+        // A plain file's type is in the folder itself: it is read, not looked at, here.
+        if (entry->d_type == DT_REG) {
+            if (named)
+                found(path, nullptr);
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), name, &st, 0) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            struct stat link {};
+            // Sub-folders a few hundred deep are a loop or a trap, not readings.
+            if (depth < 64 && ::fstatat(::dirfd(dir), name, &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(link.st_mode)) {
+                const int sub = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (sub >= 0)
+                    walkReadingFiles(sub, path, found, depth + 1);
+            }
+            continue;
+        }
+        if (S_ISREG(st.st_mode) && named)
+            found(path, &st);
+    }
+    ::closedir(dir);
+}
+
+void forEachReadingFile(const QString &folder, const std::function<void(const QByteArray &, const struct stat *)> &found)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+        walkReadingFiles(fd, {}, found, 0);
+}
 
 // What changed since the index was written: the files to read, and the rows of
 // files removed or changed.
@@ -391,39 +605,42 @@ std::optional<JournalChanges> findChanges(QSqlDatabase &db, const QString &saved
     };
     QHash<QString, Known> known;
     {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT id, path, size, modified, positions, spread FROM readings")))
+        Statement q(connectionOf(db), "SELECT id, path, size, modified, positions, spread FROM readings");
+        if (!q.handle)
             return std::nullopt;
-        while (q.next()) {
-            known.insert(q.value(1).toString(), Known {q.value(0).toLongLong(), q.value(2).toLongLong(),
-                                                       q.value(3).toLongLong(), q.value(4).toInt(),
-                                                       q.value(5).toString()});
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(q.handle)) == SQLITE_ROW) {
+            known.insert(columnText(q.handle, 1),
+                         Known {sqlite3_column_int64(q.handle, 0), sqlite3_column_int64(q.handle, 2),
+                                sqlite3_column_int64(q.handle, 3), sqlite3_column_int(q.handle, 4),
+                                columnText(q.handle, 5)});
         }
+        if (step != SQLITE_DONE)
+            return std::nullopt;
     }
 
     JournalChanges changes;
     QVector<FileToRead> &toRead = changes.toRead;
     QVector<qint64> &outdated = changes.outdated;
     JournalIndex::Update &update = changes.update;
-    const qsizetype prefix = QDir(savedFolder).absolutePath().size() + 1;
-    QDirIterator it(QDir(savedFolder).absolutePath(), {QStringLiteral("*.reading")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        // stat() itself: QFileInfo's local-time dates cost as much as the rest of the scan.
-        struct stat st {};
-        if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-            continue;
-        const qint64 size = st.st_size;
-        const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-        const QString path = file.mid(prefix);
+    const QString root = QDir(savedFolder).absolutePath();
+    forEachReadingFile(root, [&](const QByteArray &relative, const struct stat *seen) {
+        const QString path = QFile::decodeName(relative);
         const auto k = known.constFind(path);
+        // A file the index does not know is looked at by its reader.
+        struct stat st {};
+        if (k != known.constEnd() && !seen && ::stat(QFile::encodeName(root + QLatin1Char('/') + path).constData(), &st) != 0)
+            return;
+        if (!seen)
+            seen = &st;
+        const qint64 size = k != known.constEnd() ? qint64(seen->st_size) : -1;
+        const qint64 modified =
+            k != known.constEnd() ? qint64(seen->st_mtim.tv_sec) * 1000 + seen->st_mtim.tv_nsec / 1000000 : 0;
         if (k != known.constEnd()) {
             if (k->size == size && k->modified == modified && k->positions == spreads.positionCountOfListed(k->spread)) {
                 ++update.unchanged;
                 known.erase(k);
-                continue;
+                return;
             }
             outdated.append(k->id);
             ++update.changed;
@@ -431,8 +648,8 @@ std::optional<JournalChanges> findChanges(QSqlDatabase &db, const QString &saved
         } else {
             ++update.added;
         }
-        toRead.append({path, file, size, modified, {}});
-    }
+        toRead.append({path, root + QLatin1Char('/') + path, size, modified, {}, {}, {}, {}, {}, {}, {}, {}});
+    });
     for (const Known &gone : std::as_const(known)) {
         outdated.append(gone.id);
         ++update.removed;
@@ -449,15 +666,11 @@ std::optional<JournalIndex::Update> writeChanges(QSqlDatabase &db, JournalChange
     // The text index takes what it drops from the rows themselves, so it goes first.
     QSqlQuery forget(db);
     QSqlQuery remove(db);
-    QSqlQuery insert(db);
-    QSqlQuery index(db);
+    RowInserter insert(db);
     if (!forget.prepare(QStringLiteral("INSERT INTO readings_text(readings_text, rowid, path, spread, comments, cards) "
                                        "SELECT 'delete', id, %1 FROM readings WHERE id = ?").arg(foldedColumns()))
         || !remove.prepare(QStringLiteral("DELETE FROM readings WHERE id = ?"))
-        || !insert.prepare(QStringLiteral("INSERT INTO readings(path, size, modified, positions, damaged, deck, spread, "
-                                          "cards, comments) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        || !index.prepare(QStringLiteral("INSERT INTO readings_text(rowid, path, spread, comments, cards) "
-                                         "SELECT id, %1 FROM readings WHERE id > ?").arg(foldedColumns())))
+        || !insert.ready())
         return std::nullopt;
     auto failed = [&db] {
         db.rollback();
@@ -474,7 +687,7 @@ std::optional<JournalIndex::Update> writeChanges(QSqlDatabase &db, JournalChange
         if (!forget.exec() || !remove.exec())
             return failed();
     }
-    // Rows added from here on have larger ids: each batch indexes the rows above the mark.
+    // Rows added from here on are numbered above every row there is.
     qint64 mark = 0;
     {
         QSqlQuery q(db);
@@ -493,10 +706,24 @@ std::optional<JournalIndex::Update> writeChanges(QSqlDatabase &db, JournalChange
         return std::async(std::launch::async, [&toRead, &language, &spreads, start, count = batchSize(start)] {
             parallelFor(count, [&](int i) {
                 FileToRead &f = toRead[start + i];
-                const auto bytes = FileIO::readRegularFile(f.file, ReadingFile::MaxFileSize);
-                f.record = bytes ? readJournalRecord(*bytes, language, spreads) : JournalRecord {};
+                qint64 size = 0;
+                qint64 modified = 0;
+                const auto bytes = readReadingFile(f.file, size, modified);
+                if (f.size < 0) {
+                    f.size = size;
+                    f.modified = modified;
+                }
+                JournalRecord &r = f.record;
+                r = bytes ? readJournalRecord(*bytes, language, spreads) : JournalRecord {};
                 if (!bytes)
-                    f.record.damaged = true;
+                    r.damaged = true;
+                f.pathBytes = f.path.toUtf8();
+                f.spreadBytes = r.spread.toUtf8();
+                f.cardsBytes = cardsToText(r.cards, r.reversed).toUtf8();
+                f.commentsBytes = r.comments.toUtf8();
+                f.foldedPath = foldedBytes(f.path, f.pathBytes);
+                f.foldedSpread = foldedBytes(r.spread, f.spreadBytes);
+                f.foldedComments = foldedBytes(r.comments, f.commentsBytes);
             });
         });
     };
@@ -506,32 +733,22 @@ std::optional<JournalIndex::Update> writeChanges(QSqlDatabase &db, JournalChange
         reading.get();
         if (start + count < total)
             reading = readBatch(start + count);
-        const qint64 markBefore = mark;
         QVector<JournalRecord> written;
         written.reserve(count);
+        // Straight to SQLite: through Qt each row cost ten times what SQLite takes.
+        // The rows are numbered here, above every row there is; refreshes take turns.
         for (int i = start; i < start + count; ++i) {
             FileToRead &f = toRead[i];
             JournalRecord &r = f.record;
-            insert.addBindValue(f.path);
-            insert.addBindValue(f.size);
-            insert.addBindValue(f.modified);
-            insert.addBindValue(r.positionsExpected);
-            insert.addBindValue(r.damaged ? 1 : 0);
-            insert.addBindValue(r.deckSize);
-            insert.addBindValue(r.spread);
-            insert.addBindValue(cardsToText(r.cards, r.reversed));
-            insert.addBindValue(r.comments);
-            if (!insert.exec())
-                return failed();
-            r.id = insert.lastInsertId().toLongLong();
+            r.id = ++mark;
             r.path = std::move(f.path);
             r.size = f.size;
             r.modified = f.modified;
-            mark = std::max(mark, r.id);
+            if (!insert.add(r, f))
+                return failed();
             written.append(std::move(r));
         }
-        index.addBindValue(markBefore);
-        if (!index.exec() || !db.commit())
+        if (!db.commit())
             return failed();
         if (hooks.committed)
             hooks.committed(std::move(written), start == 0 ? outdated : QVector<qint64>());
