@@ -1,6 +1,7 @@
 #include "gui/cards/CardLibraryDialog.h"
 
 #include "core/cards/CardPictures.h"
+#include "core/common/Parallel.h"
 #include "core/common/LateFeatures.h"
 #include "core/session/Session.h"
 #include "gui/cards/CardGrid.h"
@@ -163,10 +164,12 @@ void CardLibraryDialog::startLoading()
     const qreal ratio = devicePixelRatioF();
     QPointer<CardLibraryDialog> self(this);
     m_pictureLoader = std::thread([pictures, ratio, stop = m_stop, self] {
-        for (const auto &[card, path] : pictures) {
+        // Nearly in the grid's order, on as many threads as there are cores.
+        parallelFor(int(pictures.size()), [&](int i) {
             if (stop->load())
                 return;
-            QImage face = CardPictures::cardFace(path, CardGrid::pictureSize(), false, ratio);
+            const int card = pictures[i].first;
+            QImage face = CardPictures::cardFace(pictures[i].second, CardGrid::pictureSize(), false, ratio);
             QMetaObject::invokeMethod(qApp, [self, card, face = std::move(face)] {
                 if (!self)
                     return;
@@ -174,7 +177,7 @@ void CardLibraryDialog::startLoading()
                 ++self->m_picturesArrived;
                 emit self->pictureArrived();
             }, Qt::QueuedConnection);
-        }
+        });
     });
     const auto count = LateFeatures::core().cardsInReadings;
     if (!count) {
