@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtMath>
 
@@ -40,82 +41,6 @@ QPainterPath star(QPointF c, int points, double outer, double inner, double rota
     return path;
 }
 
-// One suit symbol centred at c, about 2*s high.
-void drawSuit(QPainter &p, int suit, QPointF c, double s, const DeckStyle &st)
-{
-    p.save();
-    p.translate(c);
-    p.setPen(QPen(st.ink, std::max(1.0, s * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    switch (suit) {
-    case 0: { // Wands: a budding staff
-        p.setBrush(st.accent);
-        p.drawRoundedRect(QRectF(-s * 0.14, -s, s * 0.28, 2 * s), s * 0.1, s * 0.1);
-        p.setBrush(st.ink);
-        p.drawEllipse(QPointF(-s * 0.32, -s * 0.45), s * 0.18, s * 0.1);
-        p.drawEllipse(QPointF(s * 0.32, -s * 0.05), s * 0.18, s * 0.1);
-        p.drawEllipse(QPointF(-s * 0.32, s * 0.35), s * 0.18, s * 0.1);
-        break;
-    }
-    case 1: { // Cups: a chalice
-        QPainterPath bowl;
-        bowl.moveTo(-s * 0.7, -s * 0.8);
-        bowl.lineTo(s * 0.7, -s * 0.8);
-        bowl.cubicTo(s * 0.7, 0, s * 0.3, s * 0.15, 0, s * 0.15);
-        bowl.cubicTo(-s * 0.3, s * 0.15, -s * 0.7, 0, -s * 0.7, -s * 0.8);
-        p.setBrush(st.accent);
-        p.drawPath(bowl);
-        p.setBrush(st.ink);
-        p.drawRect(QRectF(-s * 0.08, s * 0.15, s * 0.16, s * 0.55));
-        p.drawEllipse(QPointF(0, s * 0.8), s * 0.5, s * 0.16);
-        break;
-    }
-    case 2: { // Swords: an upright blade
-        QPainterPath blade;
-        blade.moveTo(0, -s);
-        blade.lineTo(s * 0.16, -s * 0.7);
-        blade.lineTo(s * 0.16, s * 0.4);
-        blade.lineTo(-s * 0.16, s * 0.4);
-        blade.lineTo(-s * 0.16, -s * 0.7);
-        blade.closeSubpath();
-        p.setBrush(st.accent);
-        p.drawPath(blade);
-        p.setBrush(st.ink);
-        p.drawRoundedRect(QRectF(-s * 0.55, s * 0.4, s * 1.1, s * 0.16), s * 0.06, s * 0.06);
-        p.drawRect(QRectF(-s * 0.08, s * 0.56, s * 0.16, s * 0.3));
-        p.drawEllipse(QPointF(0, s * 0.92), s * 0.12, s * 0.12);
-        break;
-    }
-    default: { // Pentacles: a coin with a star
-        p.setBrush(st.accent);
-        p.drawEllipse(QPointF(0, 0), s * 0.85, s * 0.85);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(star(QPointF(0, 0), 5, s * 0.62, s * 0.25));
-        break;
-    }
-    }
-    p.restore();
-}
-
-// Places of n pips in the panel, in rows.
-QVector<QPointF> pipPlaces(int n, const QRectF &r)
-{
-    static const QVector<QVector<int>> rows = {
-        {}, {1}, {1, 1}, {1, 1, 1}, {2, 2}, {2, 1, 2}, {2, 2, 2}, {2, 1, 2, 2}, {2, 2, 2, 2},
-        {2, 2, 1, 2, 2}, {2, 2, 2, 2, 2}};
-    QVector<QPointF> places;
-    const QVector<int> &layout = rows[n];
-    const int count = int(layout.size());
-    for (int row = 0; row < count; ++row) {
-        const double y = r.top() + r.height() * (row + 0.5) / count;
-        const int k = layout[row];
-        for (int i = 0; i < k; ++i) {
-            const double x = k == 1 ? r.center().x() : r.left() + r.width() * (i == 0 ? 0.28 : 0.72);
-            places.append(QPointF(x, y));
-        }
-    }
-    return places;
-}
-
 // Numbers and stars, never letters: a court card's rank is one to four stars,
 // which suits either naming of the court.
 QString minorNumeral(int rank)
@@ -125,47 +50,154 @@ QString minorNumeral(int rank)
     return QString(rank - 9, QChar(0x2726));
 }
 
-void drawFrame(QPainter &p, const DeckStyle &st, const QRectF &outer)
+} // namespace
+
+namespace {
+
+// Each suit's sky, ground and emblem colour in each deck: Velmora's night
+// colours, Amberlune's washes under the engraving.
+struct SuitColours {
+    QColor sky, ground, emblem;
+};
+
+SuitColours suitColours(const DeckStyle &st, int suit)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(st.frame);
-    p.drawRoundedRect(outer, 18, 18);
-    p.setBrush(st.ground);
-    p.drawRoundedRect(outer.adjusted(10, 10, -10, -10), 12, 12);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(st.frame, 2));
-    p.drawRoundedRect(outer.adjusted(18, 18, -18, -18), 8, 8);
-    if (st.doubleFrame) {
-        p.setPen(QPen(st.accent, 1.5, Qt::DashLine));
-        p.drawRoundedRect(outer.adjusted(24, 24, -24, -24), 6, 6);
-        // Corner rosettes of the Amberlune frame.
-        p.setPen(Qt::NoPen);
-        p.setBrush(st.accent);
-        for (QPointF corner : {outer.topLeft() + QPointF(30, 30), outer.topRight() + QPointF(-30, 30),
-                               outer.bottomLeft() + QPointF(30, -30), outer.bottomRight() + QPointF(-30, -30)})
-            p.drawPath(star(corner, 4, 9, 3));
-    } else {
-        // Velmora: small stars scattered along the top band.
-        p.setPen(Qt::NoPen);
-        p.setBrush(st.accent);
-        for (int i = 0; i < 7; ++i)
-            p.drawPath(star(QPointF(60 + i * 38, 32 + (i % 2) * 6), 4, 4, 1.5));
+    const bool amber = st.doubleFrame;
+    switch (suit) {
+    case 0: // Wands: fire and desert
+        return amber ? SuitColours {QColor(244, 214, 176), QColor(214, 160, 104), QColor(196, 84, 36)}
+                     : SuitColours {QColor(62, 30, 52), QColor(112, 56, 48), QColor(236, 142, 64)};
+    case 1: // Cups: water
+        return amber ? SuitColours {QColor(214, 230, 222), QColor(150, 190, 184), QColor(52, 118, 132)}
+                     : SuitColours {QColor(18, 46, 78), QColor(26, 84, 112), QColor(118, 196, 236)};
+    case 2: // Swords: wind and steel
+        return amber ? SuitColours {QColor(226, 226, 222), QColor(170, 172, 170), QColor(86, 98, 122)}
+                     : SuitColours {QColor(40, 44, 64), QColor(74, 80, 102), QColor(206, 214, 230)};
+    default: // Pentacles: fields and gold
+        return amber ? SuitColours {QColor(232, 230, 188), QColor(176, 184, 112), QColor(150, 118, 28)}
+                     : SuitColours {QColor(22, 52, 40), QColor(40, 88, 52), QColor(230, 192, 82)};
     }
 }
 
 } // namespace
 
-QByteArray paletteFor(const DeckStyle &st, QByteArray svg)
+QByteArray paletteFor(const DeckStyle &st, QByteArray svg, int card)
 {
     const bool lightFace = st.ground.lightness() > 128;
-    const QColor colours[] = {st.panel, st.panel.darker(125), st.ink, st.accent,
-                              lightFace ? QColor(255, 246, 224) : st.text};
+    QColor sky = st.panel;
+    QColor ground = st.panel.darker(125);
+    QColor emblem = st.accent;
+    if (card >= 22 && card < 78) {
+        const SuitColours suit = suitColours(st, (card - 22) / 14);
+        sky = suit.sky;
+        ground = suit.ground;
+        emblem = suit.emblem;
+    }
+    const QColor colours[] = {sky, ground, st.ink, emblem, lightFace ? QColor(255, 246, 224) : st.text};
     for (int i = 0; i < 5; ++i)
         svg.replace(QByteArray("#0000a") + QByteArray::number(i + 1), colours[i].name().toLatin1());
+    if (st.doubleFrame) {
+        // Amberlune's engraver cuts heavier lines.
+        static const QRegularExpression width(QStringLiteral("stroke-width=\"([0-9.]+)\""));
+        QString text = QString::fromUtf8(svg);
+        QString out;
+        qsizetype at = 0;
+        for (auto m = width.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            out += text.mid(at, match.capturedStart() - at);
+            out += QStringLiteral("stroke-width=\"%1\"").arg(match.captured(1).toDouble() * 1.35, 0, 'f', 2);
+            at = match.capturedEnd();
+        }
+        out += text.mid(at);
+        svg = out.toUtf8();
+    }
     return svg;
 }
 
-QImage drawCard(const DeckStyle &st, int card, const QByteArray &illustration, const QByteArray &motif)
+namespace {
+
+// The scene fills the card inside a thin frame.
+constexpr double FrameWidth = 8;
+
+// Amberlune's look: washes of colour on cream paper, shade cut as hatching,
+// dark lines as the engraver's ink. Deterministic.
+void engrave(QImage &scene, const DeckStyle &st)
+{
+    const QColor paper(246, 236, 212);
+    const QColor ink = st.ink.darker(130);
+    const int w = scene.width();
+    const int h = scene.height();
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(scene.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = line[x];
+            const double light = (0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c)) / 255.0;
+            const double dark = 1.0 - light;
+            // Lines ten pixels apart, thicker where the drawing is darker; a second
+            // set across them in the deepest shade.
+            const double along = std::fmod(double(x + y), 10.0) / 10.0;
+            const double across = std::fmod(double(x - y + 10000), 10.0) / 10.0;
+            const bool cut = dark > 0.8 || (dark > 0.4 && along < (dark - 0.4) * 1.1)
+                             || (dark > 0.66 && across < (dark - 0.66) * 1.6);
+            if (cut) {
+                line[x] = ink.rgb();
+                continue;
+            }
+            auto wash = [](int paperValue, int colourValue) {
+                return std::clamp(int(paperValue * 0.5 + colourValue * 0.5), 0, 255);
+            };
+            line[x] = qRgb(wash(paper.red(), qRed(c)), wash(paper.green(), qGreen(c)), wash(paper.blue(), qBlue(c)));
+        }
+    }
+}
+
+// The scene in device pixels: the illustration across the whole width, its top
+// row continued upward and its bottom row downward to fill the card.
+QImage sceneImage(const DeckStyle &st, const QByteArray &illustration, QSize pixels)
+{
+    QImage out(pixels, QImage::Format_RGB32);
+    {
+        QSvgRenderer renderer(illustration);
+        if (!renderer.isValid())
+            return {};
+        const QSizeF art = renderer.viewBoxF().size().isEmpty() ? QSizeF(renderer.defaultSize())
+                                                                : renderer.viewBoxF().size();
+        const int height = std::min(pixels.height(), qRound(pixels.width() * art.height() / art.width()));
+        QImage picture(pixels.width(), height, QImage::Format_RGB32);
+        picture.fill(st.panel);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(0, 0, pixels.width(), height));
+        }
+        // More room above, where the numeral lies over the sky.
+        const int top = (pixels.height() - height) * 4 / 5;
+        for (int y = 0; y < pixels.height(); ++y) {
+            const int from = std::clamp(y - top, 0, height - 1);
+            memcpy(out.scanLine(y), picture.constScanLine(from), size_t(pixels.width()) * 4);
+        }
+    }
+    if (st.doubleFrame)
+        engrave(out, st);
+    return out;
+}
+
+// The Lantern's own mark: a small lantern, never a court card's star.
+void drawLanternMark(QPainter &p, QPointF c, const QColor &colour)
+{
+    p.save();
+    p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - 5, c.y() - 15, 10, 8), 0, 180 * 16);
+    p.drawPolygon(QPolygonF({c + QPointF(-7, -8), c + QPointF(7, -8), c + QPointF(9, 8), c + QPointF(-9, 8)}));
+    p.setBrush(colour);
+    p.drawEllipse(c + QPointF(0, 1), 2.5, 4);
+    p.restore();
+}
+
+} // namespace
+
+QImage drawCard(const DeckStyle &st, int card, const QByteArray &illustration)
 {
     QImage img(CardWidth * FaceScale, CardHeight * FaceScale, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -174,76 +206,49 @@ QImage drawCard(const DeckStyle &st, int card, const QByteArray &illustration, c
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF outer(0, 0, CardWidth, CardHeight);
-    drawFrame(p, st, outer);
+    p.setPen(Qt::NoPen);
+    p.setBrush(st.frame);
+    p.drawRoundedRect(outer, 18, 18);
 
-    // The numeral at the top.
+    const QRectF scene = outer.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+    if (illustration.isEmpty())
+        return {};
+    const QImage picture = sceneImage(st, illustration, (scene.size() * FaceScale).toSize());
+    if (picture.isNull())
+        return {};
+    QPainterPath rounded;
+    rounded.addRoundedRect(scene, 12, 12);
+    p.save();
+    p.setClipPath(rounded);
+    p.drawImage(scene, picture);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(st.doubleFrame ? st.ink : st.text, 1.5));
+    p.drawRoundedRect(scene.adjusted(0.75, 0.75, -0.75, -0.75), 12, 12);
+
+    // The numeral (or the court rank's stars) on a small badge over the sky.
     QFont numeralFont(QStringLiteral("DejaVu Serif"));
-    numeralFont.setPixelSize(40);
+    numeralFont.setPixelSize(card > 21 && card < 78 && (card - 22) % 14 >= 10 ? 22 : 28);
     numeralFont.setBold(true);
     p.setFont(numeralFont);
-    p.setPen(st.text);
     QString numeral;
     if (card <= 21)
         numeral = QLatin1String(Roman[card]);
-    else if (card == 78)
-        numeral = QStringLiteral("\u2726");
-    else
+    else if (card < 78)
         numeral = minorNumeral((card - 22) % 14);
-    p.drawText(QRectF(30, 40, CardWidth - 60, 50), Qt::AlignCenter, numeral);
-
-    // The picture panel.
-    const QRectF panel(44, 100, CardWidth - 88, 380);
-    p.setPen(QPen(st.frame, 2));
-    p.setBrush(st.panel);
-    p.drawRoundedRect(panel, 10, 10);
-
-    // An SVG source drawn into an area; false when it does not render.
-    auto render = [&p](const QByteArray &svg, const QRectF &area) {
-        QSvgRenderer renderer(svg);
-        if (!renderer.isValid())
-            return false;
-        renderer.render(&p, area);
-        return true;
-    };
-    const int suit = (card - 22) / 14;
-    const int rank = (card - 22) % 14;
-    if (card <= 21 || card == 78 || rank >= 10) {
-        // The Major Arcana, the 79th card and the court cards are illustrations of their own.
-        QPainterPath clip;
-        clip.addRoundedRect(panel, 10, 10);
-        p.save();
-        p.setClipPath(clip);
-        const bool rendered = render(illustration, panel);
-        p.restore();
-        if (!rendered)
-            return {};
-        // Rounded like the panel, its frame drawn again over the picture's edge.
-        p.setPen(QPen(st.frame, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(panel, 10, 10);
-    } else if (rank == 0) {
-        drawSuit(p, suit, panel.center(), 110, st);
+    const double badgeWidth = card == 78 ? 44 : QFontMetricsF(numeralFont).horizontalAdvance(numeral) + 26;
+    const QRectF badge(CardWidth / 2.0 - badgeWidth / 2, scene.top() + 8, badgeWidth, 40);
+    const QColor badgeFill = st.doubleFrame ? QColor(246, 236, 212) : st.ground;
+    const QColor badgeInk = st.doubleFrame ? st.ink.darker(130) : st.text;
+    p.setPen(QPen(badgeInk, 1.5));
+    p.setBrush(badgeFill);
+    p.drawRoundedRect(badge, 12, 12);
+    if (card == 78) {
+        drawLanternMark(p, badge.center(), badgeInk);
     } else {
-        // A motif takes the foot of the panel; the pips keep their arrangement above it.
-        const QRectF motifArea(panel.left() + 20, panel.bottom() - 76, panel.width() - 40, 64);
-        if (!motif.isEmpty() && !render(motif, motifArea))
-            return {};
-        const QRectF pipArea = motif.isEmpty() ? panel.adjusted(20, 20, -20, -20) : panel.adjusted(20, 14, -20, -90);
-        const QVector<QPointF> places = pipPlaces(rank + 1, pipArea);
-        const double size = rank + 1 <= 4 ? 46 : (rank + 1 <= 6 ? 38 : (rank + 1 <= 8 || motif.isEmpty() ? 30 : 25));
-        for (const QPointF &at : places)
-            drawSuit(p, suit, at, size, st);
+        p.setPen(badgeInk);
+        p.drawText(badge, Qt::AlignCenter, numeral);
     }
-
-    // An ornament at the foot where a title would stand: the program shows
-    // the title in the reader's language.
-    p.setPen(QPen(st.text, 2));
-    const double footY = 525;
-    p.drawLine(QPointF(80, footY), QPointF(CardWidth / 2.0 - 16, footY));
-    p.drawLine(QPointF(CardWidth / 2.0 + 16, footY), QPointF(CardWidth - 80, footY));
-    p.setBrush(st.accent);
-    const QPointF c(CardWidth / 2.0, footY);
-    p.drawPolygon(QPolygonF({c + QPointF(0, -9), c + QPointF(9, 0), c + QPointF(0, 9), c + QPointF(-9, 0)}));
     return img;
 }
 
@@ -282,5 +287,44 @@ QImage drawBack(int width, int height)
     p.setBrush(gold);
     for (double dy : {-62.0, 62.0})
         p.drawPath(star(c + QPointF(0, dy * k), 4, 7 * k, 2 * k));
+    return img;
+}
+
+QImage drawEngravedBack(int width, int height)
+{
+    const DeckStyle st = amberluneStyle();
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(QColor(236, 214, 170));
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double k = width / 115.0;
+        const QColor ink = st.ink.darker(130);
+        const QColor terracotta(176, 82, 40);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(214, 170, 110));
+        p.drawRoundedRect(QRectF(2 * k, 2 * k, width - 4 * k, height - 4 * k), 5 * k, 5 * k);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, std::max(1.0, 1.4 * k)));
+        p.drawRoundedRect(QRectF(5 * k, 5 * k, width - 10 * k, height - 10 * k), 4 * k, 4 * k);
+        p.drawRoundedRect(QRectF(9 * k, 9 * k, width - 18 * k, height - 18 * k), 3 * k, 3 * k);
+        // A sun above, a moon below, joined by a line of stars.
+        const QPointF sun(width / 2.0, height * 0.3);
+        const QPointF moon(width / 2.0, height * 0.7);
+        p.setBrush(terracotta);
+        p.drawPath(star(sun, 12, 26 * k, 15 * k));
+        p.setBrush(QColor(236, 214, 170));
+        p.drawEllipse(sun, 12 * k, 12 * k);
+        p.setBrush(terracotta);
+        QPainterPath crescent;
+        crescent.addEllipse(moon, 22 * k, 22 * k);
+        QPainterPath bite;
+        bite.addEllipse(moon + QPointF(9 * k, -5 * k), 19 * k, 19 * k);
+        p.drawPath(crescent.subtracted(bite));
+        p.setBrush(ink);
+        for (int i = -1; i <= 1; ++i)
+            p.drawPath(star(QPointF(width / 2.0 + i * 22 * k, height / 2.0), 4, 5 * k, 1.8 * k));
+    }
+    engrave(img, st);
     return img;
 }

@@ -60,6 +60,12 @@ QString DataFolders::deckText(const QString &deck, int card, bool reversed) cons
     return find(QStringLiteral("Pics/") + deck + QLatin1Char('/') + textFileName(card, reversed));
 }
 
+QString DataFolders::deckBack(const QString &deck) const
+{
+    const QString path = find(QStringLiteral("Pics/") + deck + QStringLiteral("/back.jpg"));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
 QString DataFolders::writableDeckText(const QString &deck, int card, bool reversed) const
 {
     return pics() + QLatin1Char('/') + deck + QLatin1Char('/') + textFileName(card, reversed);

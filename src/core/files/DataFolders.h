@@ -45,6 +45,8 @@ public:
 
     // A deck's folder, its card pictures and its own explanations.
     QString cardPicture(const QString &deck, int card) const;
+    // The deck's own card back, back.jpg in its folder; empty when it has none.
+    QString deckBack(const QString &deck) const;
     QString deckText(const QString &deck, int card, bool reversed) const;
     QString writableDeckText(const QString &deck, int card, bool reversed) const;
     // An installed deck gets a folder of the user's own for its edited texts;

@@ -24,6 +24,8 @@ public:
 
     // An option changed: the menu checks and the status label follow.
     virtual void optionsChanged() = 0;
+    // Another deck was chosen: its backs and cards lie on the table.
+    virtual void deckChanged() = 0;
     // The language changed: every caption and text on the table follows.
     virtual void languageChanged() = 0;
     virtual void tableColourChanged() = 0;

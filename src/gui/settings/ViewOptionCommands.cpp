@@ -105,7 +105,7 @@ void ViewOptionCommands::selectDeck()
         return;
     }
     applyDeckChoice(session, choice);
-    m_table.engine().deckChanged();
+    m_table.deckChanged();
 }
 
 void ViewOptionCommands::toggleMajorArcanaOnly()

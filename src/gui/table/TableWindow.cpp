@@ -2,7 +2,9 @@
 
 #include "core/cards/CardPictures.h"
 #include "core/cards/CardText.h"
+#include "core/cards/JpegReader.h"
 #include "core/cards/PpmReader.h"
+#include "core/files/FileIO.h"
 #include "core/files/LineEnds.h"
 #include "core/reading/Deck.h"
 #include "core/settings/UsableValues.h"
@@ -64,19 +66,10 @@ TableWindow::TableWindow(const DataFolders &folders, QSettings *store, QWidget *
 
     setGeometry(QGuiApplication::primaryScreen()->geometry());
     initResources();
-    // On a screen of high density the backs drawn at twice the size keep the table sharp.
-    const bool dense = devicePixelRatioF() > 1.0;
-    auto back = [dense](const char *name) {
-        QFile file(QStringLiteral(":/backs/%1%2.ppm").arg(QLatin1String(name), dense ? "@2x" : ""));
-        QImage image = file.open(QIODevice::ReadOnly) ? PpmReader::decode(file.readAll()) : QImage();
-        image.setDevicePixelRatio(dense ? 2.0 : 1.0);
-        return image;
-    };
-    m_largeBack = back("back_large");
-    m_smallBack = back("back_small");
     m_table = new TableCanvas(this);
     setCentralWidget(m_table);
     startSession(m_session, folders, *m_store);
+    loadBacks();
     m_reading.deckSize = m_session.deckSize();
     m_files = new ReadingFileCommands(*this, m_actions, this);
     m_library = new CardLibraryCommands(*this, m_actions, *m_files, this);
@@ -731,6 +724,37 @@ void TableWindow::endNow()
             dialog->reject();
     }
     QTimer::singleShot(0, this, &TableWindow::closeWithoutQuestions);
+}
+
+void TableWindow::loadBacks()
+{
+    // On a screen of high density the backs drawn at twice the size keep the table sharp.
+    const qreal ratio = devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
+    const QString own = m_session.folders.deckBack(m_session.settings.deckName);
+    const QByteArray ownBytes = own.isEmpty() ? QByteArray() : FileIO::readWholeFile(own, FileIO::MaxPictureFileSize);
+    auto back = [&](const char *name, QSize size) {
+        // A deck's own back, drawn at the size of the one that ships.
+        if (!ownBytes.isEmpty()) {
+            QImage image = JpegReader::decode(ownBytes, size * ratio);
+            if (!image.isNull()) {
+                image = image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                image.setDevicePixelRatio(ratio);
+                return image;
+            }
+        }
+        QFile file(QStringLiteral(":/backs/%1%2.ppm").arg(QLatin1String(name), ratio > 1.0 ? "@2x" : ""));
+        QImage image = file.open(QIODevice::ReadOnly) ? PpmReader::decode(file.readAll()) : QImage();
+        image.setDevicePixelRatio(ratio);
+        return image;
+    };
+    m_largeBack = back("back_large", QSize(115, 196));
+    m_smallBack = back("back_small", QSize(58, 98));
+}
+
+void TableWindow::deckChanged()
+{
+    loadBacks();
+    m_engine.deckChanged();
 }
 
 void TableWindow::closeWithoutQuestions()

@@ -67,6 +67,7 @@ public:
     void openReadingFile(const QString &path);
     // A request to end (a terminate signal): no question holds the window open.
     void closeWithoutQuestions();
+    void loadBacks();
     // A logout: nothing waits on the user any more; open dialogs give way (a card
     // view keeps its edited text as a draft) and the table closes.
     void endNow();
@@ -121,6 +122,9 @@ public:
     void showExtraCardWarning() override;
     void showComments(const QString &comments) override;
     void optionsChanged() override;
+    void deckChanged() override;
+    // The backs the table lays cards face down in: the deck's own, else the ones that ship.
+    const QImage &largeBack() const { return m_largeBack; }
 
 signals:
     void tablePainted();

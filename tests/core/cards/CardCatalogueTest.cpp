@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include <algorithm>
 
 using namespace CardCatalogue;
@@ -277,6 +280,130 @@ TEST(ShippedData, DecksAreCompleteAndDecode)
         }
         EXPECT_EQ(faces.size(), cards) << deck;
         EXPECT_EQ(deckHasExtraCard(DataFolders(QString::fromUtf8(base)), deck), cards == 79);
+        // Amberlune lays its cards face down in a back of its own.
+        if (cards == 79) {
+            QImage back;
+            EXPECT_TRUE(back.load(DataFolders(QString::fromUtf8(base)).deckBack(deck), "JPEG"));
+            EXPECT_EQ(back.size(), QSize(230, 392));
+        }
+    }
+}
+
+namespace {
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 16 && std::abs(qGreen(a) - qGreen(b)) <= 16
+           && std::abs(qBlue(a) - qBlue(b)) <= 16;
+}
+
+// The colour that holds nearly all of a line's middle (a column or a row), if one does.
+std::optional<QRgb> plainColour(const QImage &face, bool column, int at)
+{
+    const int length = column ? face.height() : face.width();
+    QVector<QRgb> pixels;
+    for (int i = length / 10; i < length - length / 10; ++i)
+        pixels.append(column ? face.pixel(at, i) : face.pixel(i, at));
+    QVector<QRgb> sorted = pixels;
+    std::sort(sorted.begin(), sorted.end(), [](QRgb a, QRgb b) { return qGray(a) < qGray(b); });
+    const QRgb middle = sorted[sorted.size() / 2];
+    const auto close = std::count_if(pixels.begin(), pixels.end(), [middle](QRgb c) { return near(c, middle); });
+    if (close < pixels.size() * 97 / 100)
+        return std::nullopt;
+    return middle;
+}
+
+// The share of a face that is frame: the ring around the card, and a plain mat
+// of one colour all round inside it where there is one (a picture set in a
+// margin), as far as that colour reaches from the ring.
+double frameShare(const QImage &face)
+{
+    const std::optional<QRgb> ring = plainColour(face, true, 2);
+    if (!ring)
+        return 0;
+    int width = 0;
+    while (width < 40 && plainColour(face, true, width) && near(*plainColour(face, true, width), *ring))
+        ++width;
+    // A mat is wider than a line drawn round the picture: it holds four lines in.
+    std::optional<QRgb> mat;
+    const int in = width + 4;
+    const std::optional<QRgb> sides[] = {plainColour(face, true, width), plainColour(face, true, face.width() - 1 - width),
+                                         plainColour(face, false, width), plainColour(face, false, face.height() - 1 - width),
+                                         plainColour(face, true, in), plainColour(face, true, face.width() - 1 - in),
+                                         plainColour(face, false, in), plainColour(face, false, face.height() - 1 - in)};
+    if (std::all_of(std::begin(sides), std::end(sides), [&](const auto &c) { return c && near(*c, *sides[0]); }))
+        mat = sides[0];
+    // The ring itself, corners and all; then a mat, through its colour and lines.
+    QVector<bool> seen(face.width() * face.height(), false);
+    QVector<QPoint> todo;
+    int count = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const bool inRing = x < width || y < width || x >= face.width() - width || y >= face.height() - width;
+            if (!inRing)
+                continue;
+            seen[y * face.width() + x] = true;
+            ++count;
+            if (mat)
+                todo << QPoint(x + 1, y) << QPoint(x - 1, y) << QPoint(x, y + 1) << QPoint(x, y - 1);
+        }
+    }
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= face.width() || p.y() >= face.height())
+            continue;
+        bool &done = seen[p.y() * face.width() + p.x()];
+        // The mat's colour, and the frame's lines drawn on it.
+        if (done || !(near(face.pixel(p), *mat) || near(face.pixel(p), *ring)))
+            continue;
+        done = true;
+        ++count;
+        todo << p + QPoint(1, 0) << p + QPoint(-1, 0) << p + QPoint(0, 1) << p + QPoint(0, -1);
+    }
+    return double(count) / (face.width() * face.height());
+}
+
+double greyDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage y = b.convertToFormat(QImage::Format_Grayscale8);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col)
+            total += std::abs(int(x.constScanLine(row)[col]) - int(y.constScanLine(row)[col]));
+    }
+    return total / (x.width() * x.height());
+}
+
+} // namespace
+
+// Every face is a scene that fills the card: the frame, with any plain margin
+// round the picture, takes at most 15 %. And the two decks are drawn each in its own way: no card of one
+// looks like the same card of the other at the table's size.
+TEST(ShippedData, ScenesFillTheCardsAndTheDecksDiffer)
+{
+    const QByteArray base = qgetenv("SORVEL_SHIPPED_BASE");
+    if (base.isEmpty())
+        GTEST_SKIP() << "run through ctest";
+    const DataFolders folders(QString::fromUtf8(base));
+    for (int n = 0; n < 79; ++n) {
+        QImage small[2];
+        int i = 0;
+        for (const char *deck : {"Velmora", "Amberlune"}) {
+            if (n == 78 && i == 0) {
+                ++i;
+                continue;
+            }
+            QImage face;
+            ASSERT_TRUE(face.load(folders.cardPicture(deck, n), "JPEG")) << deck << " " << n;
+            face = face.scaled(350, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const double frame = frameShare(face);
+            EXPECT_LE(frame, 0.15) << deck << " card " << n << ": the frame takes " << frame;
+            small[i++] = face.scaled(100, 171, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        if (n < 78) {
+            EXPECT_GE(greyDifference(small[0], small[1]), 24.0) << "card " << n << " looks the same in both decks";
+        }
     }
 }
 

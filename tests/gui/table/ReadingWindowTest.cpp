@@ -447,6 +447,39 @@ TEST(ReadingWindow, AnotherDeckShowsOnTheTableOrIsRefusedWhenItLacksACardInPlay)
     EXPECT_TRUE(w.session().hasExtraCard);
 }
 
+// A deck with a back of its own lays its cards face down in it; another deck
+// without one, in the back that ships.
+TEST(ReadingWindow, ADecksOwnBackLiesOnTheTable)
+{
+    Table t;
+    for (int n = 0; n < 79; ++n)
+        t.base.write(QStringLiteral("Pics/Amberlune/%1.jpg").arg(n), makeJpeg(30, 50));
+    // Red rising from left to right, blue flat at 128: nothing like the shipped back.
+    t.base.write("Pics/Amberlune/back.jpg", makeJpeg(230, 392));
+    t.store->setValue("DeckName", "Amberlune");
+    t.open();
+    TableWindow &w = *t.window;
+    auto looksOwn = [&w] {
+        const QImage back = w.largeBack().convertToFormat(QImage::Format_RGB32);
+        const QRgb right = back.pixel(back.width() - 3, back.height() / 2);
+        return back.deviceIndependentSize().toSize() == QSize(115, 196) && qRed(right) > 200
+               && std::abs(qBlue(right) - 128) < 12;
+    };
+    EXPECT_TRUE(looksOwn());
+
+    DialogAnswers answers;
+    answers.onOther = [](QDialog *d) {
+        if (auto *deck = qobject_cast<DeckDialog *>(d)) {
+            deck->deckList()->setCurrentItem(deck->deckList()->findItems("Velmora", Qt::MatchExactly).first());
+            deck->okButton()->click();
+        }
+    };
+    w.viewOptions().selectDeck();
+    ASSERT_EQ(w.session().settings.deckName, "Velmora");
+    EXPECT_FALSE(looksOwn());
+    EXPECT_EQ(w.largeBack().deviceIndependentSize().toSize(), QSize(115, 196));
+}
+
 TEST(ReadingWindow, ACompleteUnsavedReadingIsNotClearedWithoutAsking)
 {
     Table t;
