@@ -8,7 +8,7 @@
 #include "core/output/CommandLineExport.h"
 #include "core/output/ReadingReport.h"
 #include "core/spreads/SpreadFile.h"
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #include "core/output/ReportFiles.h"
 #include "core/reading/Reading.h"
 #include "core/session/Session.h"

@@ -8,7 +8,7 @@ using App = QApplication;
 using App = QGuiApplication;
 #endif
 
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #ifdef SORVEL_GUI_TESTS
 #include "gui/common/LateWindows.h"
 #endif

@@ -2,7 +2,7 @@
 // entry points the program looks up. A spread is named, positions are added,
 // deleted, dragged and given meanings, and the spread is written in the spread
 // format, as the program's own editor writes it.
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #include "core/files/DataFolders.h"
 #include "core/spreads/SpreadEditorRecord.h"
 #include "gui/spreads/SpreadEditorDialog.h"

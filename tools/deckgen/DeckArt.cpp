@@ -155,27 +155,24 @@ void engrave(QImage &scene, const DeckStyle &st)
 // row continued upward and its bottom row downward to fill the card.
 QImage sceneImage(const DeckStyle &st, const QByteArray &illustration, QSize pixels)
 {
-    QImage out(pixels, QImage::Format_RGB32);
+    QSvgRenderer renderer(illustration);
+    if (!renderer.isValid())
+        return {};
+    const QSizeF art = renderer.viewBoxF().size().isEmpty() ? QSizeF(renderer.defaultSize()) : renderer.viewBoxF().size();
+    const int height = std::min(pixels.height(), qRound(pixels.width() * art.height() / art.width()));
+    QImage picture(pixels.width(), height, QImage::Format_RGB32);
+    picture.fill(st.panel);
     {
-        QSvgRenderer renderer(illustration);
-        if (!renderer.isValid())
-            return {};
-        const QSizeF art = renderer.viewBoxF().size().isEmpty() ? QSizeF(renderer.defaultSize())
-                                                                : renderer.viewBoxF().size();
-        const int height = std::min(pixels.height(), qRound(pixels.width() * art.height() / art.width()));
-        QImage picture(pixels.width(), height, QImage::Format_RGB32);
-        picture.fill(st.panel);
-        {
-            QPainter p(&picture);
-            p.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&p, QRectF(0, 0, pixels.width(), height));
-        }
-        // More room above, where the numeral lies over the sky.
-        const int top = (pixels.height() - height) * 4 / 5;
-        for (int y = 0; y < pixels.height(); ++y) {
-            const int from = std::clamp(y - top, 0, height - 1);
-            memcpy(out.scanLine(y), picture.constScanLine(from), size_t(pixels.width()) * 4);
-        }
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, pixels.width(), height));
+    }
+    // More room above, where the numeral lies over the sky.
+    QImage out(pixels, QImage::Format_RGB32);
+    const int top = (pixels.height() - height) * 4 / 5;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const int from = std::clamp(y - top, 0, height - 1);
+        memcpy(out.scanLine(y), picture.constScanLine(from), size_t(pixels.width()) * 4);
     }
     if (st.doubleFrame)
         engrave(out, st);

@@ -186,3 +186,10 @@ QStringList DataFolders::languages() const
 {
     return inBothLayers(QStringLiteral("Langs"), &visibleEntries);
 }
+
+QString DataFolders::programLibrary(const QString &exeDir, const QString &fileName)
+{
+    const QString beside = exeDir + QLatin1Char('/') + fileName;
+    const QString installed = QDir::cleanPath(exeDir + QStringLiteral("/../lib/sorvel/") + fileName);
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}

@@ -30,6 +30,9 @@ public:
     // (a build folder); installed, the user's dataHome/Sorvel over
     // exeDir/../share/sorvel.
     static DataFolders forProgram(const QString &baseOption, const QString &exeDir, const QString &dataHome);
+    // A library of the program's own (the spread designer, the code loaded on
+    // first use): beside the program in a build folder, in its lib folder installed.
+    static QString programLibrary(const QString &exeDir, const QString &fileName);
 
     // The user's (or the only) folder; everything written lands here.
     const QString &base() const { return m_base; }

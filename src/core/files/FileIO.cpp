@@ -69,7 +69,8 @@ NamedFile readNamedFile(const QString &path, qint64 maxSize)
     auto bytes = readOpenFile(file, maxSize);
     if (!bytes)
         return {{}, ReadProblem::Unreadable};
-    return {std::move(*bytes), ReadProblem::None};
+    return {std::move(*bytes), ReadProblem::None, qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
 }
 
 QString pathFromCommandLine(const QByteArray &raw)

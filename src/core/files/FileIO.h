@@ -31,9 +31,12 @@ enum class ReadProblem { None, Missing, PermissionDenied, Unreadable };
 struct NamedFile {
     QByteArray bytes;
     ReadProblem problem = ReadProblem::None;
+    qint64 size = 0;     // as fstat() found the file read
+    qint64 modified = 0; // ms since the epoch
 };
-// A file the user named (a reading to open or export): read whole when it is a
-// regular file of at most maxSize bytes, else the reason it was not.
+// A file the user named (a reading to open or export, or one the journal lists):
+// read whole when it is a regular file of at most maxSize bytes, else the reason
+// it was not.
 NamedFile readNamedFile(const QString &path, qint64 maxSize);
 
 // A path given on the command line, as raw bytes. A name whose bytes are not

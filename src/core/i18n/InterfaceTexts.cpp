@@ -185,3 +185,17 @@ QString InterfaceTexts::builtIn(Text text)
     };
     return defaults.value(text);
 }
+
+Text textForReadProblem(FileIO::ReadProblem problem)
+{
+    switch (problem) {
+    case FileIO::ReadProblem::Missing:
+        return Text::NoSuchFile;
+    case FileIO::ReadProblem::PermissionDenied:
+        return Text::NoPermissionToRead;
+    case FileIO::ReadProblem::None:
+    case FileIO::ReadProblem::Unreadable:
+        break;
+    }
+    return Text::CouldNotRead;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/FileIO.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -191,6 +193,9 @@ enum class Text : int {
     // One past the last text; a pack that has it all has this many lines.
     TextCount = 212,
 };
+
+// What the reader is told when a file they named could not be read (never None).
+Text textForReadProblem(FileIO::ReadProblem problem);
 
 // The first text that older packs do not have.
 inline constexpr Text FirstAddedText = Text::NoHelpInstalled;

@@ -116,10 +116,6 @@ int nextConnection()
     return ++counter;
 }
 
-} // namespace
-
-namespace {
-
 // SQLite's own handle of a connection Qt SQL opened; null when it is none.
 sqlite3 *connectionOf(const QSqlDatabase &db)
 {
@@ -450,29 +446,6 @@ struct FileToRead {
     QByteArray foldedPath, foldedSpread, foldedComments;
 };
 
-// A reading file read whole, with what fstat() says of it; nothing when it is no
-// regular file of a sane size.
-std::optional<QByteArray> readReadingFile(const QString &file, qint64 &size, qint64 &modified)
-{
-    // Not blocking: a FIFO put there would wait for a writer before its type is seen.
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    size = st.st_size;
-    modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return FileIO::readOpenFile(f, ReadingFile::MaxFileSize);
-}
-
 QByteArray foldedBytes(const QString &text, const QByteArray &bytes)
 {
     const bool hasYo = text.contains(QChar(0x0451)) || text.contains(QChar(0x0401));
@@ -485,44 +458,32 @@ QByteArray foldedBytes(const QString &text, const QByteArray &bytes)
 class RowInserter {
 public:
     explicit RowInserter(QSqlDatabase &db)
+        : m_row(connectionOf(db), "INSERT INTO readings(id, path, size, modified, positions, damaged, deck, spread, "
+                                  "cards, comments) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        , m_text(connectionOf(db), "INSERT INTO readings_text(rowid, path, spread, comments, cards) VALUES(?, ?, ?, ?, ?)")
     {
-        sqlite3 *connection = connectionOf(db);
-        if (!connection)
-            return;
-        sqlite3_prepare_v2(connection,
-                           "INSERT INTO readings(id, path, size, modified, positions, damaged, deck, spread, "
-                           "cards, comments) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           -1, &m_row, nullptr);
-        sqlite3_prepare_v2(connection,
-                           "INSERT INTO readings_text(rowid, path, spread, comments, cards) VALUES(?, ?, ?, ?, ?)", -1,
-                           &m_text, nullptr);
     }
-    ~RowInserter()
-    {
-        sqlite3_finalize(m_row);
-        sqlite3_finalize(m_text);
-    }
-    RowInserter(const RowInserter &) = delete;
-    RowInserter &operator=(const RowInserter &) = delete;
 
-    bool ready() const { return m_row && m_text; }
+    bool ready() const { return m_row.handle && m_text.handle; }
 
     bool add(const JournalRecord &r, const FileToRead &f)
     {
-        auto text = [](sqlite3_stmt *statement, int column, const QByteArray &bytes) {
+        sqlite3_stmt *row = m_row.handle;
+        sqlite3_stmt *text = m_text.handle;
+        auto bind = [](sqlite3_stmt *statement, int column, const QByteArray &bytes) {
             return sqlite3_bind_text(statement, column, bytes.constData(), int(bytes.size()), SQLITE_STATIC) == SQLITE_OK;
         };
-        const bool rowBound = sqlite3_bind_int64(m_row, 1, r.id) == SQLITE_OK && text(m_row, 2, f.pathBytes)
-            && sqlite3_bind_int64(m_row, 3, r.size) == SQLITE_OK && sqlite3_bind_int64(m_row, 4, r.modified) == SQLITE_OK
-            && sqlite3_bind_int(m_row, 5, r.positionsExpected) == SQLITE_OK
-            && sqlite3_bind_int(m_row, 6, r.damaged ? 1 : 0) == SQLITE_OK
-            && sqlite3_bind_int(m_row, 7, r.deckSize) == SQLITE_OK && text(m_row, 8, f.spreadBytes)
-            && text(m_row, 9, f.cardsBytes) && text(m_row, 10, f.commentsBytes);
-        const bool textBound = sqlite3_bind_int64(m_text, 1, r.id) == SQLITE_OK && text(m_text, 2, f.foldedPath)
-            && text(m_text, 3, f.foldedSpread) && text(m_text, 4, f.foldedComments) && text(m_text, 5, f.cardsBytes);
-        const bool done = rowBound && textBound && sqlite3_step(m_row) == SQLITE_DONE
-            && sqlite3_step(m_text) == SQLITE_DONE;
-        for (sqlite3_stmt *statement : {m_row, m_text}) {
+        const bool rowBound = sqlite3_bind_int64(row, 1, r.id) == SQLITE_OK && bind(row, 2, f.pathBytes)
+            && sqlite3_bind_int64(row, 3, r.size) == SQLITE_OK && sqlite3_bind_int64(row, 4, r.modified) == SQLITE_OK
+            && sqlite3_bind_int(row, 5, r.positionsExpected) == SQLITE_OK
+            && sqlite3_bind_int(row, 6, r.damaged ? 1 : 0) == SQLITE_OK
+            && sqlite3_bind_int(row, 7, r.deckSize) == SQLITE_OK && bind(row, 8, f.spreadBytes)
+            && bind(row, 9, f.cardsBytes) && bind(row, 10, f.commentsBytes);
+        const bool textBound = sqlite3_bind_int64(text, 1, r.id) == SQLITE_OK && bind(text, 2, f.foldedPath)
+            && bind(text, 3, f.foldedSpread) && bind(text, 4, f.foldedComments) && bind(text, 5, f.cardsBytes);
+        const bool done = rowBound && textBound && sqlite3_step(row) == SQLITE_DONE
+            && sqlite3_step(text) == SQLITE_DONE;
+        for (sqlite3_stmt *statement : {row, text}) {
             sqlite3_reset(statement);
             sqlite3_clear_bindings(statement);
         }
@@ -530,8 +491,8 @@ public:
     }
 
 private:
-    sqlite3_stmt *m_row = nullptr;
-    sqlite3_stmt *m_text = nullptr;
+    Statement m_row;
+    Statement m_text;
 };
 
 struct JournalChanges {
@@ -542,9 +503,9 @@ struct JournalChanges {
 
 // Every *.reading file below folder (any case of the suffix), sub-folders too:
 // its path below folder and, when it was needed to tell its type, what stat()
-// says of it. Hidden files and folders are
-// passed over, and a link to a folder is not followed. The folder is read with
-// the system's own calls: QDirIterator and QFileInfo cost more than the reading.
+// says of it. Hidden files and folders are passed over, and a link to a folder
+// is not followed. The folder is read with the system's own calls: QDirIterator
+// and QFileInfo cost more than the reading.
 void walkReadingFiles(int folder, const QByteArray &relative,
                       const std::function<void(const QByteArray &, const struct stat *)> &found, int depth)
 {
@@ -624,31 +585,42 @@ std::optional<JournalChanges> findChanges(QSqlDatabase &db, const QString &saved
     QVector<qint64> &outdated = changes.outdated;
     JournalIndex::Update &update = changes.update;
     const QString root = QDir(savedFolder).absolutePath();
+    auto readLater = [&toRead](const QString &path, const QString &file, qint64 size, qint64 modified) {
+        FileToRead f;
+        f.path = path;
+        f.file = file;
+        f.size = size;
+        f.modified = modified;
+        toRead.append(std::move(f));
+    };
     forEachReadingFile(root, [&](const QByteArray &relative, const struct stat *seen) {
         const QString path = QFile::decodeName(relative);
+        const QString file = root + QLatin1Char('/') + path;
         const auto k = known.constFind(path);
-        // A file the index does not know is looked at by its reader.
-        struct stat st {};
-        if (k != known.constEnd() && !seen && ::stat(QFile::encodeName(root + QLatin1Char('/') + path).constData(), &st) != 0)
+        if (k == known.constEnd()) {
+            // A file the index does not know is looked at by its reader.
+            ++update.added;
+            readLater(path, file, -1, 0);
             return;
-        if (!seen)
-            seen = &st;
-        const qint64 size = k != known.constEnd() ? qint64(seen->st_size) : -1;
-        const qint64 modified =
-            k != known.constEnd() ? qint64(seen->st_mtim.tv_sec) * 1000 + seen->st_mtim.tv_nsec / 1000000 : 0;
-        if (k != known.constEnd()) {
-            if (k->size == size && k->modified == modified && k->positions == spreads.positionCountOfListed(k->spread)) {
-                ++update.unchanged;
-                known.erase(k);
+        }
+        struct stat st {};
+        if (!seen) {
+            if (::stat(QFile::encodeName(file).constData(), &st) != 0)
                 return;
-            }
+            seen = &st;
+        }
+        const qint64 size = seen->st_size;
+        const qint64 modified = qint64(seen->st_mtim.tv_sec) * 1000 + seen->st_mtim.tv_nsec / 1000000;
+        const bool same = k->size == size && k->modified == modified
+                          && k->positions == spreads.positionCountOfListed(k->spread);
+        if (!same) {
             outdated.append(k->id);
             ++update.changed;
-            known.erase(k);
+            readLater(path, file, size, modified);
         } else {
-            ++update.added;
+            ++update.unchanged;
         }
-        toRead.append({path, root + QLatin1Char('/') + path, size, modified, {}, {}, {}, {}, {}, {}, {}, {}});
+        known.erase(k);
     });
     for (const Known &gone : std::as_const(known)) {
         outdated.append(gone.id);
@@ -706,16 +678,15 @@ std::optional<JournalIndex::Update> writeChanges(QSqlDatabase &db, JournalChange
         return std::async(std::launch::async, [&toRead, &language, &spreads, start, count = batchSize(start)] {
             parallelFor(count, [&](int i) {
                 FileToRead &f = toRead[start + i];
-                qint64 size = 0;
-                qint64 modified = 0;
-                const auto bytes = readReadingFile(f.file, size, modified);
+                const FileIO::NamedFile file = FileIO::readNamedFile(f.file, ReadingFile::MaxFileSize);
+                const bool read = file.problem == FileIO::ReadProblem::None;
                 if (f.size < 0) {
-                    f.size = size;
-                    f.modified = modified;
+                    f.size = file.size;
+                    f.modified = file.modified;
                 }
                 JournalRecord &r = f.record;
-                r = bytes ? readJournalRecord(*bytes, language, spreads) : JournalRecord {};
-                if (!bytes)
+                r = read ? readJournalRecord(file.bytes, language, spreads) : JournalRecord {};
+                if (!read)
                     r.damaged = true;
                 f.pathBytes = f.path.toUtf8();
                 f.spreadBytes = r.spread.toUtf8();
@@ -735,7 +706,6 @@ std::optional<JournalIndex::Update> writeChanges(QSqlDatabase &db, JournalChange
             reading = readBatch(start + count);
         QVector<JournalRecord> written;
         written.reserve(count);
-        // Straight to SQLite: through Qt each row cost ten times what SQLite takes.
         // The rows are numbered here, above every row there is; refreshes take turns.
         for (int i = start; i < start + count; ++i) {
             FileToRead &f = toRead[i];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/cards/CardLibrary.h"
+#include "core/session/CardLibrary.h"
 
 #include "core/journal/JournalFilter.h"
 #include "core/journal/JournalRecord.h"

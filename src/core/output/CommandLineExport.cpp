@@ -48,16 +48,8 @@ int exportReading(const DataFolders &folders, const QSettings &store, PrintForma
     const QFileInfo info(readingPath);
     const QString shown = FileIO::shownPath(readingPath);
     const FileIO::NamedFile file = FileIO::readNamedFile(readingPath, ReadingFile::MaxFileSize);
-    switch (file.problem) {
-    case FileIO::ReadProblem::None:
-        break;
-    case FileIO::ReadProblem::Missing:
-        return fail(QStringLiteral("%1 (%2)").arg(session.texts.at(Text::NoSuchFile), shown));
-    case FileIO::ReadProblem::PermissionDenied:
-        return fail(QStringLiteral("%1 (%2)").arg(session.texts.at(Text::NoPermissionToRead), shown));
-    case FileIO::ReadProblem::Unreadable:
-        return fail(QStringLiteral("%1 (%2)").arg(session.texts.at(Text::CouldNotRead), shown));
-    }
+    if (file.problem != FileIO::ReadProblem::None)
+        return fail(QStringLiteral("%1 (%2)").arg(session.texts.at(textForReadProblem(file.problem)), shown));
     const QByteArray &bytes = file.bytes;
 
     SavedReadingContext context;

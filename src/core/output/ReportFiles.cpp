@@ -4,7 +4,7 @@
 #include "core/files/FileIO.h"
 #include "core/output/DocumentFlow.h"
 #include "core/output/HtmlReportWriter.h"
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #include "core/output/PagedReport.h"
 #include "core/output/RtfReportWriter.h"
 

@@ -19,18 +19,11 @@ CardLibraryCommands::CardLibraryCommands(TableHost &table, CommandActions &actio
 
 void CardLibraryCommands::openLibrary()
 {
-    // The comments of the reading on the table would stand over the modal library.
-    const bool commentsShown = m_table.commentsWindowShown();
-    m_table.setCommentsWindowShown(false);
-    QString chosen;
-    {
+    m_files.openReadingChosenIn([this]() -> std::optional<QString> {
         CardLibraryDialog library(m_table.session(), m_table.dialogParent());
         library.exec();
-        chosen = library.chosenReading();
-    }
-    if (chosen.isEmpty() || !m_files.mayClearReading()) {
-        m_table.setCommentsWindowShown(commentsShown);
-        return;
-    }
-    m_files.openReadingFile(chosen);
+        if (library.chosenReading().isEmpty())
+            return std::nullopt;
+        return library.chosenReading();
+    });
 }

@@ -2,7 +2,7 @@
 
 #include "core/cards/CardPictures.h"
 #include "core/common/Parallel.h"
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #include "core/session/Session.h"
 #include "gui/cards/CardGrid.h"
 #include "gui/cards/ExplanationEditor.h"

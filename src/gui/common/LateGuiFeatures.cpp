@@ -1,4 +1,4 @@
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #include "gui/common/LateWindows.h"
 #include "gui/journal/JournalDialog.h"
 #include "gui/output/PrintPreview.h"

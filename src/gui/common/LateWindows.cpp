@@ -1,6 +1,6 @@
 #include "gui/common/LateWindows.h"
 
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 
 namespace LateFeatures {
 

@@ -10,7 +10,7 @@
 #include "gui/common/TableHost.h"
 #include "gui/common/UserMessages.h"
 #include "gui/files/CommentsDialog.h"
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #include "gui/common/LateWindows.h"
 
 #include <QDate>
@@ -44,15 +44,24 @@ void ReadingFileCommands::openReading()
 
 void ReadingFileCommands::openJournal()
 {
-    // The comments of the reading on the table would stand over the modal journal,
+    openReadingChosenIn([this]() -> std::optional<QString> {
+        const auto journal = LateFeatures::gui().chooseFromJournal;
+        if (!journal) {
+            UserMessages::showError(m_table.dialogParent(), m_table.session().texts.at(Text::CouldNotRead),
+                                    LateFeatures::modulePath());
+            return std::nullopt;
+        }
+        return journal(m_table.session(), m_table.dialogParent());
+    });
+}
+
+void ReadingFileCommands::openReadingChosenIn(const std::function<std::optional<QString>()> &choose)
+{
+    // The comments of the reading on the table would stand over the modal window,
     // out of reach until it closes: they wait hidden.
     const bool commentsShown = m_table.commentsWindowShown();
     m_table.setCommentsWindowShown(false);
-    const auto journal = LateFeatures::gui().chooseFromJournal;
-    if (!journal)
-        UserMessages::showError(m_table.dialogParent(), m_table.session().texts.at(Text::CouldNotRead),
-                                LateFeatures::modulePath());
-    const std::optional<QString> chosen = journal ? journal(m_table.session(), m_table.dialogParent()) : std::nullopt;
+    const std::optional<QString> chosen = choose();
     // Browsing clears nothing: an unsaved reading is asked about once one is chosen.
     if (!chosen || !mayClearReading()) {
         m_table.setCommentsWindowShown(commentsShown);
@@ -68,20 +77,11 @@ void ReadingFileCommands::openReadingFile(const QString &path)
     const QString shown = FileIO::shownPath(path);
     // Only a regular file of a sane size is read: a FIFO would block, a huge file swamp.
     const FileIO::NamedFile file = FileIO::readNamedFile(path, ReadingFile::MaxFileSize);
-    switch (file.problem) {
-    case FileIO::ReadProblem::None:
-        m_table.engine().openReading(file.bytes, shown);
-        return;
-    case FileIO::ReadProblem::Missing:
-        UserMessages::showError(parent, texts.at(Text::NoSuchFile), shown);
-        return;
-    case FileIO::ReadProblem::PermissionDenied:
-        UserMessages::showError(parent, texts.at(Text::NoPermissionToRead), shown);
-        return;
-    case FileIO::ReadProblem::Unreadable:
-        UserMessages::showError(parent, texts.at(Text::CouldNotRead), shown);
+    if (file.problem != FileIO::ReadProblem::None) {
+        UserMessages::showError(parent, texts.at(textForReadProblem(file.problem)), shown);
         return;
     }
+    m_table.engine().openReading(file.bytes, shown);
 }
 
 bool ReadingFileCommands::mayClearReading()

@@ -5,7 +5,7 @@
 #include "core/spreads/SpreadFile.h"
 #include "core/spreads/SpreadLayout.h"
 #include "gui/common/ChoiceList.h"
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #include "gui/common/GrowToText.h"
 #include "gui/common/Ink.h"
 #include "gui/common/UserMessages.h"

@@ -1,5 +1,6 @@
 #include "gui/spreads/SpreadEditorPlugin.h"
 
+#include "core/files/DataFolders.h"
 #include "core/spreads/SpreadEditorApi.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,7 @@ SpreadEditorPlugin::SpreadEditorPlugin(const QString &libraryPath)
 
 QString SpreadEditorPlugin::defaultPath()
 {
-    // Beside the program in a build folder; installed, in the program's own lib folder.
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/libRegister.so");
-    const QString installed =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/sorvel/libRegister.so"));
-    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+    return DataFolders::programLibrary(QCoreApplication::applicationDirPath(), QStringLiteral("libRegister.so"));
 }
 
 bool SpreadEditorPlugin::usable() const

@@ -67,7 +67,6 @@ public:
     void openReadingFile(const QString &path);
     // A request to end (a terminate signal): no question holds the window open.
     void closeWithoutQuestions();
-    void loadBacks();
     // A logout: nothing waits on the user any more; open dialogs give way (a card
     // view keeps its edited text as a draft) and the table closes.
     void endNow();
@@ -134,6 +133,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The backs the table lays cards face down in: the deck's own, else the ones that ship.
+    void loadBacks();
     struct Frame {
         std::function<void()> draw; // nothing for a pause
         int ms = 0;

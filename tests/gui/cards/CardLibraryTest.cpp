@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "gui/TableFixture.h"
 
-#include "core/cards/CardLibrary.h"
+#include "core/session/CardLibrary.h"
 #include "core/i18n/LanguagePack.h"
 #include "core/session/Session.h"
 #include "gui/cards/CardGrid.h"

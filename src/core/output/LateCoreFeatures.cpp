@@ -1,4 +1,4 @@
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
 #include "core/journal/JournalIndex.h"
 #include "core/output/OdtReportWriter.h"
 

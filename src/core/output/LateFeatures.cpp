@@ -1,8 +1,8 @@
-#include "core/common/LateFeatures.h"
+#include "core/output/LateFeatures.h"
+
+#include "core/files/DataFolders.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace LateFeatures {
@@ -22,10 +22,7 @@ void installCore(const Core &features)
 
 QString modulePath()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/libsorvel-late.so");
-    const QString inLib =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/sorvel/libsorvel-late.so"));
-    return QFileInfo::exists(beside) || !QFileInfo::exists(inLib) ? beside : inLib;
+    return DataFolders::programLibrary(QCoreApplication::applicationDirPath(), QStringLiteral("libsorvel-late.so"));
 }
 
 bool ensureLoaded()

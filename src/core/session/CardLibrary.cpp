@@ -1,4 +1,4 @@
-#include "core/cards/CardLibrary.h"
+#include "core/session/CardLibrary.h"
 
 #include "core/cards/CardCatalogue.h"
 #include "core/cards/CardText.h"
